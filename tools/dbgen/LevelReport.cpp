@@ -1,0 +1,80 @@
+#include "tools/dbgen/LevelReport.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Kestrova::DbGen {
+
+namespace {
+
+struct Count {
+    int persons = 0;
+    int active = 0;
+};
+
+Count CountCategory(const QuizSource& source, const std::vector<bool>& active, int categoryId) {
+    Count count;
+    for (std::size_t i = 0; i < source.persons.size(); ++i) {
+        if (source.persons[i].categoryId == categoryId) {
+            ++count.persons;
+            count.active += active[i] ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+void Report(bool strict, Diagnostics& diagnostics, const SourcePosition& where,
+            std::string_view field, const std::string& message) {
+    if (strict) {
+        diagnostics.Error(where, field, message);
+    } else {
+        diagnostics.Warning(where, field, message);
+    }
+}
+
+}  // namespace
+
+void LevelReport::Print(const QuizSource& source, const std::vector<bool>& active, bool strict,
+                        std::ostream& out, Diagnostics& diagnostics) {
+    const int allActive = static_cast<int>(std::count(active.begin(), active.end(), true));
+    for (const Category& category : source.categories) {
+        const Count count = CountCategory(source, active, category.id);
+        const auto need = std::find_if(LEVEL_NEEDS.begin(), LEVEL_NEEDS.end(),
+                                       [&](const LevelNeed& n) { return n.level == category.id; });
+        std::string needs = "free games only";
+        if (need != LEVEL_NEEDS.end()) {
+            needs = "level " + std::to_string(need->level) + " asks " +
+                    std::to_string(need->questions) + " questions of " +
+                    std::to_string(need->answers) + " answers: ";
+            needs += count.active < need->questions ? "SHORT" : "ok";
+            if (count.active < need->questions) {
+                Report(strict, diagnostics, category.where, "id",
+                       "category " + std::to_string(category.id) + " has " +
+                           std::to_string(count.active) + " active persons, level " +
+                           std::to_string(need->level) + " asks " +
+                           std::to_string(need->questions) + " questions");
+            }
+        }
+        out << "category " << category.id << " \"" << category.name << "\": " << count.active
+            << " of " << count.persons << " persons active; " << needs << "\n";
+    }
+    for (const LevelNeed& need : LEVEL_NEEDS) {
+        const bool present = std::any_of(source.categories.begin(), source.categories.end(),
+                                         [&](const Category& c) { return c.id == need.level; });
+        if (!present) {
+            Report(strict, diagnostics, {}, "category",
+                   "no category " + std::to_string(need.level) + " for level " +
+                       std::to_string(need.level));
+        }
+    }
+    out << "all: " << allActive << " active of " << source.persons.size()
+        << " persons; free games ask up to " << FREE_GAME_MAX_QUESTIONS << " questions of "
+        << MAX_ANSWERS << " answers\n";
+    if (allActive < MAX_ANSWERS) {
+        Report(strict, diagnostics, {}, "activePerson",
+               "only " + std::to_string(allActive) + " active persons, a question of " +
+                   std::to_string(MAX_ANSWERS) + " answers needs " + std::to_string(MAX_ANSWERS));
+    }
+}
+
+}  // namespace Kestrova::DbGen

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "tools/dbgen/Diagnostics.h"
+#include "tools/dbgen/SourceModel.h"
+
+namespace Kestrova::DbGen {
+
+// Reads the four text sources of the quiz database (categories.tsv, licences.tsv, persons.tsv,
+// names.tsv) from one folder and checks that they fit together. Every fault is reported with
+// its file, line and field; a source with faults must not be turned into a database.
+class SourceLoader {
+public:
+    static constexpr std::string_view CATEGORIES_FILE = "categories.tsv";
+    static constexpr std::string_view LICENCES_FILE = "licences.tsv";
+    static constexpr std::string_view PERSONS_FILE = "persons.tsv";
+    static constexpr std::string_view NAMES_FILE = "names.tsv";
+
+    static QuizSource Load(const std::filesystem::path& folder, Diagnostics& diagnostics);
+
+    // The portrait name the game derives from a stored file name: every ".png", ".jpg" and
+    // ".jpeg" removed, wherever it stands.
+    static std::string ImageNameOf(std::string_view storedFileName);
+};
+
+}  // namespace Kestrova::DbGen

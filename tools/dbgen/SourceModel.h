@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tools/dbgen/Languages.h"
+
+namespace Kestrova::DbGen {
+
+// Where a record was read from, for messages of the form file:line: field: text.
+struct SourcePosition {
+    std::string file;
+    int line = 0;
+};
+
+struct Category {
+    int id = 0;
+    std::string name;
+    std::string theme;
+    SourcePosition where;
+};
+
+struct Licence {
+    int id = 0;
+    std::string name;
+    std::string link;
+    SourcePosition where;
+};
+
+// One person's name and encyclopaedia page in one language.
+struct LocalName {
+    bool present = false;
+    std::string name;
+    std::string page;
+    bool englishPage = false;  // the language has no own article; page is the English one
+    bool review = false;       // the name is not certain and waits for a native reviewer
+    SourcePosition where;
+};
+
+struct Person {
+    int id = 0;
+    std::string image;  // portrait file name as stored in correct_img
+    std::string sex;    // "male" or "female"
+    int categoryId = 0;
+    int licenceId = 0;
+    std::string author;
+    std::string sourceLink;
+    std::string dates;
+    std::array<LocalName, LANGUAGE_COUNT> names;
+    SourcePosition where;
+};
+
+// The whole text source after loading, in file order.
+struct QuizSource {
+    std::vector<Category> categories;
+    std::vector<Licence> licences;
+    std::vector<Person> persons;
+};
+
+}  // namespace Kestrova::DbGen
