@@ -1,7 +1,9 @@
 # Warnings as errors for every target of ours (not for third-party code built alongside).
 add_library(kestrova_warnings INTERFACE)
 target_compile_options(kestrova_warnings INTERFACE
-    -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
+    -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter
+    # g++ 12 reports std::string copies as overlapping at -O3 (a known false positive).
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow>)
 
 option(KESTROVA_SKIP_MISSING_SOURCES "Leave out listed sources that do not exist yet (work in progress)" OFF)
 
