@@ -1,0 +1,192 @@
+#include "engine/platform/Application.h"
+
+#include <atomic>
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+
+#include "engine/platform/Debug.h"
+#include "engine/platform/Format.h"
+#include "engine/platform/detail/ProcessLauncher.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view PRODUCT_NAME = "Kestrova";
+constexpr std::string_view PRODUCT_VERSION = KESTROVA_VERSION;
+constexpr std::string_view BUILD_ASSETS_FOLDER = KESTROVA_DEFAULT_ASSETS_DIR;
+constexpr std::string_view DATA_FOLDER_NAME = "kestrova";
+constexpr std::string_view DEFAULT_URL_OPENER = "xdg-open";
+
+struct ApplicationState {
+    std::mutex mutex;
+    std::filesystem::path assetsOverride;
+    std::filesystem::path dataOverride;
+    std::filesystem::path preparedDataFolder;  // last folder created (or tried)
+    std::optional<SystemLanguage> languageOverride;
+    std::string urlOpener{DEFAULT_URL_OPENER};
+    std::atomic<bool> quitRequested{false};
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+std::string_view Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string_view() : std::string_view(value);
+}
+
+std::filesystem::path DefaultDataFolder() {
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    const std::filesystem::path xdg(Environment("XDG_DATA_HOME"));
+    if (xdg.is_absolute()) {
+        return xdg / DATA_FOLDER_NAME;
+    }
+    const std::string_view home = Environment("HOME");
+    if (!home.empty()) {
+        return std::filesystem::path(home) / ".local" / "share" / DATA_FOLDER_NAME;
+    }
+    return std::filesystem::current_path() / DATA_FOLDER_NAME;
+}
+
+// "scheme:" as in RFC 3986: a letter, then letters, digits, '+', '-', '.'.
+bool HasScheme(std::string_view url) {
+    const std::size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0 ||
+        std::isalpha(static_cast<unsigned char>(url[0])) == 0) {
+        return false;
+    }
+    for (const char c : url.substr(0, colon)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) == 0 && c != '+' && c != '-' && c != '.') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string_view Application::productName() {
+    return PRODUCT_NAME;
+}
+
+std::string_view Application::version() {
+    return PRODUCT_VERSION;
+}
+
+std::filesystem::path Application::assetsFolder() {
+    ApplicationState& state = State();
+    {
+        std::lock_guard lock(state.mutex);
+        if (!state.assetsOverride.empty()) {
+            return state.assetsOverride;
+        }
+    }
+    const std::string_view fromEnvironment = Environment("KESTROVA_ASSETS_DIR");
+    return fromEnvironment.empty() ? std::filesystem::path(BUILD_ASSETS_FOLDER)
+                                   : std::filesystem::path(fromEnvironment);
+}
+
+std::filesystem::path Application::dataFolder() {
+    ApplicationState& state = State();
+    std::lock_guard lock(state.mutex);
+    const std::filesystem::path folder =
+        state.dataOverride.empty() ? DefaultDataFolder() : state.dataOverride;
+    if (folder != state.preparedDataFolder) {
+        state.preparedDataFolder = folder;
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            Debug::LogError(Format("Application: cannot create the data folder \"{0}\": {1}",
+                                   folder.string(), error.message()));
+        }
+    }
+    return folder;
+}
+
+SystemLanguage Application::systemLanguage() {
+    {
+        ApplicationState& state = State();
+        std::lock_guard lock(state.mutex);
+        if (state.languageOverride) {
+            return *state.languageOverride;
+        }
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string_view locale = Environment(variable);
+        if (!locale.empty()) {
+            return SystemLanguageFromLocale(locale);
+        }
+    }
+    return SystemLanguage::Unknown;
+}
+
+void Application::SetAssetsFolder(std::filesystem::path folder) {
+    ApplicationState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.assetsOverride = std::move(folder);
+}
+
+void Application::SetDataFolder(std::filesystem::path folder) {
+    ApplicationState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.dataOverride = std::move(folder);
+}
+
+void Application::SetSystemLanguageOverride(std::optional<SystemLanguage> language) {
+    ApplicationState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.languageOverride = language;
+}
+
+void Application::Quit() {
+    State().quitRequested = true;
+}
+
+bool Application::IsQuitRequested() {
+    return State().quitRequested;
+}
+
+void Application::ClearQuitRequest() {
+    State().quitRequested = false;
+}
+
+bool Application::OpenURL(std::string_view url) {
+    if (!HasScheme(url)) {
+        Debug::LogWarning(
+            Format("Application: OpenURL refused \"{0}\": not an address with a "
+                   "scheme",
+                   url));
+        return false;
+    }
+    std::string opener;
+    {
+        ApplicationState& state = State();
+        std::lock_guard lock(state.mutex);
+        opener = state.urlOpener;
+    }
+    std::string error;
+    const std::optional<int> child =
+        detail::ProcessLauncher::Start(opener, {std::string(url)}, error);
+    if (!child) {
+        Debug::LogError(Format("Application: OpenURL failed for \"{0}\": {1}", url, error));
+        return false;
+    }
+    if (!error.empty()) {
+        Debug::LogWarning(Format("Application: OpenURL: {0}", error));
+    }
+    return true;
+}
+
+void Application::SetUrlOpener(std::string program) {
+    ApplicationState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.urlOpener = program.empty() ? std::string(DEFAULT_URL_OPENER) : std::move(program);
+}
+
+}  // namespace engine

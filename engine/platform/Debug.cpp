@@ -1,0 +1,119 @@
+#include "engine/platform/Debug.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::ofstream file;
+    Debug::Sink sink;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+std::string_view Tag(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "INFO";
+        case LogLevel::Warning:
+            return "WARNING";
+        case LogLevel::Error:
+            return "ERROR";
+    }
+    return "INFO";
+}
+
+// Local wall-clock time with milliseconds, for the log file only.
+std::string Timestamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[80];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(millis));
+    return text;
+}
+
+}  // namespace
+
+std::string_view ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "Info";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
+    }
+    return "Info";
+}
+
+void Debug::Log(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+
+void Debug::LogWarning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+
+void Debug::LogError(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+
+void Debug::Write(LogLevel level, std::string_view message) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.sink) {
+        state.sink(level, message);
+    } else {
+        std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(Tag(level).size()), Tag(level).data(),
+                     static_cast<int>(message.size()), message.data());
+    }
+    if (state.file.is_open()) {
+        // Flushed per line so the file is complete up to a crash.
+        state.file << Timestamp() << ' ' << Tag(level) << ": " << message << std::endl;
+    }
+}
+
+bool Debug::SetLogFile(const std::filesystem::path& path) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.file.close();
+    if (path.empty()) {
+        return true;
+    }
+    state.file.open(path, std::ios::app | std::ios::binary);
+    if (!state.file.is_open()) {
+        std::fprintf(stderr, "ERROR: Debug: cannot open the log file '%s'\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+void Debug::SetSink(Sink sink) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.sink = std::move(sink);
+}
+
+void Debug::ResetSink() {
+    SetSink(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include <array>
+#include <ctime>
+#include <system_error>
+
+#include "engine/platform/Debug.h"
+#include "engine/platform/Format.h"
+#include "engine/platform/detail/FileIo.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> KIND_NAMES{"an integer", "a float", "a text"};
+
+// "<file>.damaged-20240131-235959", with "-2", "-3"... when that name is taken.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path base = file;
+    base += std::string(".damaged-") + stamp;
+    std::filesystem::path candidate = base;
+    std::error_code error;
+    for (int suffix = 2; std::filesystem::exists(candidate, error); ++suffix) {
+        candidate = base;
+        candidate += "-" + std::to_string(suffix);
+    }
+    return candidate;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file(std::move(file)) {
+    Load();
+}
+
+template <class T>
+T PreferenceStore::Get(std::string_view key, T defaultValue, std::string_view kindName) const {
+    std::lock_guard lock(mutex);
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        return defaultValue;
+    }
+    if (const T* value = std::get_if<T>(&found->second)) {
+        return *value;
+    }
+    Debug::LogWarning(Format("PreferenceStore: key \"{0}\" holds {1}, not {2}; the default is used",
+                             key, KIND_NAMES[found->second.index()], kindName));
+    return defaultValue;
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    return Get<std::int32_t>(key, defaultValue, KIND_NAMES[0]);
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    return Get<float>(key, defaultValue, KIND_NAMES[1]);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return Get<std::string>(key, std::string(defaultValue), KIND_NAMES[2]);
+}
+
+void PreferenceStore::Set(std::string_view key, detail::PreferenceValue value) {
+    std::lock_guard lock(mutex);
+    const auto found = values.find(key);
+    if (found != values.end()) {
+        found->second = std::move(value);
+    } else {
+        values.emplace(std::string(key), std::move(value));
+    }
+}
+
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    Set(key, value);
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    std::lock_guard lock(mutex);
+    return values.find(key) != values.end();
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(mutex);
+    const auto found = values.find(key);
+    if (found != values.end()) {
+        values.erase(found);
+    }
+}
+
+void PreferenceStore::DeleteAll() {
+    std::lock_guard lock(mutex);
+    values.clear();
+}
+
+std::vector<std::string> PreferenceStore::keys() const {
+    std::lock_guard lock(mutex);
+    std::vector<std::string> out;
+    out.reserve(values.size());
+    for (const auto& entry : values) {
+        out.push_back(entry.first);
+    }
+    return out;
+}
+
+bool PreferenceStore::Save() {
+    std::lock_guard lock(mutex);
+    if (file.empty()) {
+        return true;
+    }
+    std::string error;
+    if (!detail::WriteFileAtomically(file, detail::EncodePreferences(values), error)) {
+        Debug::LogError(
+            Format("PreferenceStore: could not save \"{0}\" ({1}); the values stay in "
+                   "memory",
+                   file.string(), error));
+        return false;
+    }
+    return true;
+}
+
+void PreferenceStore::Load() {
+    std::error_code statusError;
+    const auto status = std::filesystem::status(file, statusError);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return;
+    }
+    std::string error;
+    const std::optional<std::string> bytes = detail::ReadWholeFile(file, error);
+    if (!bytes) {
+        SetAside("it cannot be read: " + error);
+        return;
+    }
+    std::optional<detail::PreferenceMap> decoded = detail::DecodePreferences(*bytes, error);
+    if (!decoded) {
+        SetAside("it is damaged: " + error);
+        return;
+    }
+    values = std::move(*decoded);
+}
+
+void PreferenceStore::SetAside(const std::string& reason) {
+    const std::filesystem::path aside = AsideName(file);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        Debug::LogError(
+            Format("PreferenceStore: the store file \"{0}\" was not loaded because {1}; "
+                   "it could not be set aside ({2}) and the store starts empty",
+                   file.string(), reason, error.message()));
+        return;
+    }
+    Debug::LogError(
+        Format("PreferenceStore: the store file \"{0}\" was not loaded because {1}; "
+               "it was set aside as \"{2}\" and the store starts empty",
+               file.string(), reason, aside.string()));
+}
+
+}  // namespace engine

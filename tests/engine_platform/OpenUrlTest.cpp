@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/ScopedLogCapture.h"
+#include "engine/platform/detail/FileIo.h"
+#include "tests/engine_platform/TempFolder.h"
+
+namespace engine {
+namespace {
+
+constexpr auto WAIT_LIMIT = std::chrono::seconds(10);
+
+// Installs a stand-in opener that records its argv (one file per argument, plus the count and
+// its pid) in the test's folder and does nothing else.
+class OpenUrlTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto script = folder.Write("opener.sh",
+                                         "#!/bin/sh\n"
+                                         "out='" +
+                                             folder.path().string() +
+                                             "'\n"
+                                             "echo $$ > \"$out/pid\"\n"
+                                             "i=0\n"
+                                             "for a in \"$@\"; do\n"
+                                             "  printf '%s' \"$a\" > \"$out/arg$i\"\n"
+                                             "  i=$((i+1))\n"
+                                             "done\n"
+                                             "echo $# > \"$out/count.tmp\"\n"
+                                             "mv \"$out/count.tmp\" \"$out/count\"\n");
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        Application::SetUrlOpener(script.string());
+    }
+    void TearDown() override { Application::SetUrlOpener(""); }
+
+    std::string Read(const char* name) const {
+        std::string error;
+        return detail::ReadWholeFile(folder.path() / name, error).value_or("<missing>");
+    }
+    bool WaitFor(const std::function<bool()>& condition) const {
+        const auto deadline = std::chrono::steady_clock::now() + WAIT_LIMIT;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    test::TempFolder folder;
+    ScopedLogCapture log;
+};
+
+TEST_F(OpenUrlTest, AddressFullOfShellSyntaxReachesTheOpenerAsOneArgumentAndRunsNothing) {
+    const std::string dir = folder.path().string();
+    const std::string url = "https://example.org/wiki?q=a; touch " + dir + "/semicolon" +
+                            " $(touch " + dir + "/dollar) `touch " + dir + "/backtick`" +
+                            " 'single' \"double\" && touch " + dir + "/and | touch " + dir +
+                            "/pipe\ntouch " + dir + "/newline > " + dir + "/redirect";
+
+    ASSERT_TRUE(Application::OpenURL(url));
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(folder.path() / "count"); }));
+    EXPECT_EQ(Read("count"), "1\n");
+    EXPECT_EQ(Read("arg0"), url);
+    for (const char* planted :
+         {"semicolon", "dollar", "backtick", "and", "pipe", "newline", "redirect"}) {
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / planted)) << planted;
+    }
+    // The opener has ended; it must be reaped, not left as a zombie.
+    const std::filesystem::path process = "/proc/" + std::to_string(std::stoi(Read("pid")));
+    EXPECT_TRUE(WaitFor([&] { return !std::filesystem::exists(process); }))
+        << process << " was not reaped";
+    EXPECT_EQ(log.lines().size(), 0u);
+}
+
+TEST_F(OpenUrlTest, AddressWithoutSchemeIsRefusedBeforeAnythingRuns) {
+    for (const char* url : {"--help", "-x https://example.org", "", "no scheme here",
+                            "1http://example.org", "://example.org"}) {
+        EXPECT_FALSE(Application::OpenURL(url)) << url;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning, "OpenURL refused"), 6);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "pid"));
+}
+
+TEST_F(OpenUrlTest, MissingOpenerIsLoggedAndReported) {
+    Application::SetUrlOpener("kestrova-no-such-opener");
+    EXPECT_FALSE(Application::OpenURL("https://example.org"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "kestrova-no-such-opener"), 1);
+}
+
+}  // namespace
+}  // namespace engine
