@@ -1,0 +1,294 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <vector>
+
+#include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/TextLayoutEngine.h"
+#include "engine/render/detail/CanvasTransform.h"
+#include "engine/render/sdl/PictureCache.h"
+#include "engine/render/sdl/RenderTarget.h"
+#include "engine/render/sdl/ShapePainter.h"
+#include "engine/render/sdl/TextPainter.h"
+
+namespace engine {
+
+namespace {
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f));
+}
+
+SDL_Rect ToSdl(const detail::DeviceRect& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) {
+        return {a.x, a.y, 0, 0};
+    }
+    return out;
+}
+
+}  // namespace
+
+// Member order is destruction order reversed: painters drop their textures before the
+// renderer goes, and the fonts close last.
+struct Renderer::Impl {
+    std::unique_ptr<TextLayoutEngine> textEngine;
+    std::unique_ptr<sdl::RenderTarget> target;
+    std::unique_ptr<sdl::ShapePainter> shapes;
+    std::unique_ptr<sdl::PictureCache> pictures;
+    std::unique_ptr<sdl::TextPainter> textPainter;
+    detail::CanvasTransform transform;
+    std::vector<SDL_Rect> clips;
+    std::vector<float> opacities;
+    float opacity = 1.f;
+    std::uint64_t frames = 0;
+
+    SDL_Renderer* sdl() const { return target->renderer(); }
+
+    SDL_Color ToColor(Color color) const {
+        return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * opacity)};
+    }
+
+    bool ClipIsEmpty() const {
+        return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
+    }
+
+    void ApplyClip() {
+        const SDL_Rect rect = clips.empty() ? ToSdl(transform.viewport()) : clips.back();
+        SDL_RenderSetClipRect(sdl(), &rect);
+    }
+
+    void UpdateTransform() {
+        transform =
+            detail::CanvasTransform(target->width(), target->height(), CANVAS_WIDTH, CANVAS_HEIGHT);
+        Screen::SetResolution(target->width(), target->height());
+    }
+};
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererSettings& settings) {
+    auto impl = std::make_unique<Impl>();
+    impl->target = sdl::RenderTarget::Create(settings);
+    if (impl->target == nullptr) {
+        return nullptr;
+    }
+    impl->textEngine = std::make_unique<TextLayoutEngine>(settings.fonts);
+    impl->shapes = std::make_unique<sdl::ShapePainter>(impl->sdl());
+    impl->pictures = std::make_unique<sdl::PictureCache>(impl->sdl());
+    impl->textPainter = std::make_unique<sdl::TextPainter>(impl->sdl(), impl->textEngine->fonts());
+    SDL_SetRenderDrawBlendMode(impl->sdl(), SDL_BLENDMODE_BLEND);
+    impl->UpdateTransform();
+    return std::make_unique<Renderer>(std::move(impl));
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame(Color background) {
+    if (impl->target->BeginFrame()) {
+        impl->UpdateTransform();
+    }
+    impl->clips.clear();
+    impl->opacities.clear();
+    impl->opacity = 1.f;
+    SDL_Renderer* sdl = impl->sdl();
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    const SDL_Rect viewport = ToSdl(impl->transform.viewport());
+    SDL_SetRenderDrawColor(sdl, ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                           255);
+    SDL_RenderFillRect(sdl, &viewport);
+    impl->ApplyClip();
+}
+
+void Renderer::EndFrame() {
+    assert(impl->clips.empty() && "PushClip without PopClip");
+    assert(impl->opacities.empty() && "PushOpacity without PopOpacity");
+    SDL_RenderSetClipRect(impl->sdl(), nullptr);
+    impl->target->EndFrame();
+    impl->textPainter->EndFrame();
+    ++impl->frames;
+}
+
+std::uint64_t Renderer::frameCount() const {
+    return impl->frames;
+}
+
+bool Renderer::headless() const {
+    return impl->target->headless();
+}
+
+int Renderer::outputWidth() const {
+    return impl->target->width();
+}
+
+int Renderer::outputHeight() const {
+    return impl->target->height();
+}
+
+float Renderer::canvasScale() const {
+    return impl->transform.scale();
+}
+
+RectF Renderer::canvasViewport() const {
+    const auto v = impl->transform.viewport();
+    return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.w),
+            static_cast<float>(v.h)};
+}
+
+void Renderer::SetOutputSize(int widthPx, int heightPx) {
+    if (impl->target->Resize(widthPx, heightPx)) {
+        impl->UpdateTransform();
+    }
+}
+
+PointF Renderer::WindowToCanvas(PointF windowPx) const {
+    PointF device = windowPx;
+    if (SDL_Window* window = impl->target->window()) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        if (width > 0 && height > 0) {
+            device.x *= static_cast<float>(outputWidth()) / static_cast<float>(width);
+            device.y *= static_cast<float>(outputHeight()) / static_cast<float>(height);
+        }
+    }
+    return impl->transform.ToCanvas(device);
+}
+
+SDL_Window* Renderer::window() const {
+    return impl->target->window();
+}
+
+void Renderer::FillRect(const RectF& rect, Color color, float cornerRadius) {
+    if (impl->ClipIsEmpty()) {
+        return;
+    }
+    const int radius = static_cast<int>(std::lround(cornerRadius * impl->transform.scale()));
+    impl->shapes->Fill(ToSdl(impl->transform.ToDevice(rect)), radius, impl->ToColor(color));
+}
+
+void Renderer::DrawRectOutline(const RectF& rect, Color color, float thickness,
+                               float cornerRadius) {
+    if (impl->ClipIsEmpty()) {
+        return;
+    }
+    const float scale = impl->transform.scale();
+    const int radius = static_cast<int>(std::lround(cornerRadius * scale));
+    const int lineWidth = std::max(1, static_cast<int>(std::lround(thickness * scale)));
+    impl->shapes->Outline(ToSdl(impl->transform.ToDevice(rect)), radius, lineWidth,
+                          impl->ToColor(color));
+}
+
+PictureHandle Renderer::LoadPicture(const std::filesystem::path& path) {
+    return impl->pictures->Load(path);
+}
+
+void Renderer::DrawPicture(const PictureHandle& picture, const RectF& rect, Color tint,
+                           bool preserveAspect) {
+    SDL_Texture* texture = impl->pictures->Texture(picture);
+    if (texture == nullptr || impl->ClipIsEmpty()) {
+        return;
+    }
+    const RectF place = preserveAspect
+                            ? FitPreservingAspect(rect, static_cast<float>(picture.width),
+                                                  static_cast<float>(picture.height))
+                            : rect;
+    const SDL_Rect device = ToSdl(impl->transform.ToDevice(place));
+    if (device.w <= 0 || device.h <= 0) {
+        return;
+    }
+    const SDL_Color color = impl->ToColor(tint);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopy(impl->sdl(), texture, nullptr, &device);
+}
+
+void Renderer::DrawPicture(const std::filesystem::path& path, const RectF& rect, Color tint,
+                           bool preserveAspect) {
+    DrawPicture(LoadPicture(path), rect, tint, preserveAspect);
+}
+
+void Renderer::DrawText(const TextLayout& layout, const RectF& box, Color color) {
+    if (impl->ClipIsEmpty()) {
+        return;
+    }
+    impl->textPainter->Draw(layout, impl->transform, box, impl->ToColor(color));
+}
+
+void Renderer::DrawText(std::string_view text, const TextStyle& style, const RectF& box,
+                        Color color) {
+    DrawText(*impl->textEngine->Layout(text, style, box.width, box.height), box, color);
+}
+
+TextLayoutEngine& Renderer::text() {
+    return *impl->textEngine;
+}
+
+void Renderer::PushClip(const RectF& rect) {
+    const SDL_Rect outer =
+        impl->clips.empty() ? ToSdl(impl->transform.viewport()) : impl->clips.back();
+    impl->clips.push_back(Intersect(outer, ToSdl(impl->transform.ToDevice(rect))));
+    impl->ApplyClip();
+}
+
+void Renderer::PopClip() {
+    assert(!impl->clips.empty() && "PopClip without PushClip");
+    if (!impl->clips.empty()) {
+        impl->clips.pop_back();
+    }
+    impl->ApplyClip();
+}
+
+void Renderer::PushOpacity(float alpha) {
+    impl->opacities.push_back(impl->opacity);
+    impl->opacity *= std::clamp(alpha, 0.f, 1.f);
+}
+
+void Renderer::PopOpacity() {
+    assert(!impl->opacities.empty() && "PopOpacity without PushOpacity");
+    if (!impl->opacities.empty()) {
+        impl->opacity = impl->opacities.back();
+        impl->opacities.pop_back();
+    }
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+    const sdl::SurfacePtr pixels = impl->target->ReadPixels(ToSdl(impl->transform.viewport()));
+    if (pixels == nullptr) {
+        return false;
+    }
+    std::error_code error;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), error);
+    }
+    if (IMG_SavePNG(pixels.get(), file.c_str()) != 0) {
+        Debug::LogError("Renderer: cannot save screenshot " + file.string() + ": " +
+                        IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+RectF FitPreservingAspect(const RectF& rect, float pictureWidth, float pictureHeight) {
+    if (pictureWidth <= 0.f || pictureHeight <= 0.f || rect.IsEmpty()) {
+        return rect;
+    }
+    const float scale = std::min(rect.width / pictureWidth, rect.height / pictureHeight);
+    const float width = pictureWidth * scale;
+    const float height = pictureHeight * scale;
+    return {rect.x + (rect.width - width) * 0.5f, rect.y + (rect.height - height) * 0.5f, width,
+            height};
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/render/Color.h"
+#include "engine/render/PictureHandle.h"
+#include "engine/render/PointF.h"
+#include "engine/render/RectF.h"
+#include "engine/render/RendererSettings.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextStyle.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class TextLayoutEngine;
+
+// Draws frames of the 1080 x 1920 reference canvas, scaled to the output and letterboxed: in a
+// window, or headless into memory. Every drawing call takes canvas coordinates. Between
+// BeginFrame and EndFrame the calls draw in order (painter's algorithm), clipped to the top of
+// the clip stack and faded by the opacity stack. Main thread only.
+class Renderer {
+public:
+    static constexpr float CANVAS_WIDTH = 1080.f;
+    static constexpr float CANVAS_HEIGHT = 1920.f;
+
+    // nullptr, with the reason logged, when no window or renderer can be made.
+    static std::unique_ptr<Renderer> Create(const RendererSettings& settings);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Frame
+    void BeginFrame(Color background);
+    void EndFrame();
+    std::uint64_t frameCount() const;
+
+    // Output
+    bool headless() const;
+    int outputWidth() const;
+    int outputHeight() const;
+    float canvasScale() const;     // device pixels per canvas pixel
+    RectF canvasViewport() const;  // where the canvas sits on the output, device pixels
+    void SetOutputSize(int widthPx, int heightPx);
+    // A window position (SDL mouse and touch events) in canvas coordinates.
+    PointF WindowToCanvas(PointF windowPx) const;
+    SDL_Window* window() const;  // nullptr when headless
+
+    // Shapes
+    void FillRect(const RectF& rect, Color color, float cornerRadius = 0.f);
+    void DrawRectOutline(const RectF& rect, Color color, float thickness, float cornerRadius = 0.f);
+
+    // Pictures, decoded once per path; a missing one is logged once and draws nothing.
+    PictureHandle LoadPicture(const std::filesystem::path& path);
+    void DrawPicture(const PictureHandle& picture, const RectF& rect, Color tint = Color::WHITE,
+                     bool preserveAspect = false);
+    void DrawPicture(const std::filesystem::path& path, const RectF& rect,
+                     Color tint = Color::WHITE, bool preserveAspect = false);
+
+    // Text: a layout from text() drawn in its box, or laid out here at style.fontSizePx.
+    void DrawText(const TextLayout& layout, const RectF& box, Color color);
+    void DrawText(std::string_view text, const TextStyle& style, const RectF& box, Color color);
+    TextLayoutEngine& text();
+
+    // Clipping (scroll views) and group opacity; each Push needs its Pop.
+    void PushClip(const RectF& rect);
+    void PopClip();
+    void PushOpacity(float alpha);
+    void PopOpacity();
+
+    // The canvas part of the last frame drawn, as a PNG. False (logged) on failure.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+private:
+    struct Impl;
+
+    std::unique_ptr<Impl> impl;
+
+public:
+    explicit Renderer(std::unique_ptr<Impl> impl);  // made by Create
+};
+
+// The rectangle of a picture of the given size fitted inside `rect`, centred, keeping its
+// aspect ratio.
+RectF FitPreservingAspect(const RectF& rect, float pictureWidth, float pictureHeight);
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/sdl/TextPainter.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/detail/Utf8.h"
+#include "engine/render/sdl/FontLibrary.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr std::uint64_t UNUSED_FRAMES_BEFORE_DROP = 120;
+constexpr std::uint64_t SWEEP_EVERY_FRAMES = 60;
+
+// ISO 15924 tag of the first character that has a script, for HarfBuzz.
+const char* ScriptOf(std::string_view text) {
+    for (const auto& cp : detail::DecodeUtf8(text)) {
+        const char32_t c = cp.value;
+        if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c <= 0x24F)) {
+            return "Latn";
+        }
+        if (c >= 0x400 && c <= 0x52F) {
+            return "Cyrl";
+        }
+        if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) ||
+            (c >= 0x3130 && c <= 0x318F)) {
+            return "Hang";
+        }
+        if (c >= 0x3040 && c <= 0x309F) {
+            return "Hira";
+        }
+        if (c >= 0x30A0 && c <= 0x30FF) {
+            return "Kana";
+        }
+        if ((c >= 0x3400 && c <= 0x9FFF) || (c >= 0x20000 && c <= 0x3FFFF)) {
+            return "Hani";
+        }
+    }
+    return "Zyyy";
+}
+
+std::string KeyOf(int face, int sizePx, std::string_view text) {
+    std::string key;
+    key.reserve(text.size() + 9);
+    key.append(text);
+    key.push_back('\0');
+    const std::int32_t fields[2]{face, sizePx};
+    key.append(reinterpret_cast<const char*>(fields), sizeof fields);
+    return key;
+}
+
+}  // namespace
+
+struct TextPainter::Entry {
+    TexturePtr texture;
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastFrame = 0;
+};
+
+TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer(renderer), fonts(fonts) {}
+
+TextPainter::~TextPainter() = default;
+
+void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& transform,
+                       const RectF& box, SDL_Color color) {
+    if (color.a == 0) {
+        return;
+    }
+    const int sizePx =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(layout.style.fontSizePx) *
+                                                 transform.scale())));
+    for (const TextLine& line : layout.lines) {
+        for (const TextRun& run : line.runs) {
+            const auto text = std::string_view(line.text).substr(run.byteBegin, run.byteLength);
+            const Entry* entry = Raster(run.fontFace, sizePx, text);
+            if (entry == nullptr) {
+                continue;
+            }
+            const PointF origin =
+                transform.ToDevice(PointF{box.x + line.x + run.x, box.y + line.baselineY});
+            const int ascent = fonts.MetricsOf(run.fontFace, sizePx).ascent;
+            const SDL_Rect place{static_cast<int>(std::lround(origin.x)),
+                                 static_cast<int>(std::lround(origin.y)) - ascent, entry->width,
+                                 entry->height};
+            SDL_SetTextureColorMod(entry->texture.get(), color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(entry->texture.get(), color.a);
+            SDL_RenderCopy(renderer, entry->texture.get(), nullptr, &place);
+        }
+    }
+}
+
+void TextPainter::EndFrame() {
+    ++frame;
+    if (frame % SWEEP_EVERY_FRAMES != 0) {
+        return;
+    }
+    std::erase_if(cache, [this](const auto& item) {
+        return frame - item.second.lastFrame > UNUSED_FRAMES_BEFORE_DROP;
+    });
+}
+
+void TextPainter::ReleaseTextures() {
+    cache.clear();
+}
+
+const TextPainter::Entry* TextPainter::Raster(int face, int sizePx, std::string_view text) {
+    std::string key = KeyOf(face, sizePx, text);
+    if (auto it = cache.find(key); it != cache.end()) {
+        it->second.lastFrame = frame;
+        return it->second.texture != nullptr ? &it->second : nullptr;
+    }
+    Entry entry;
+    entry.lastFrame = frame;
+    if (TTF_Font* font = fonts.Get(face, sizePx)) {
+        TTF_SetFontScriptName(font, ScriptOf(text));
+        const std::string zeroTerminated(text);
+        SurfacePtr surface(
+            TTF_RenderUTF8_Blended(font, zeroTerminated.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (surface != nullptr) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+            entry.width = surface->w;
+            entry.height = surface->h;
+            if (entry.texture != nullptr) {
+                SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+            }
+        }
+    }
+    const auto& stored = cache.emplace(std::move(key), std::move(entry)).first->second;
+    return stored.texture != nullptr ? &stored : nullptr;
+}
+
+}  // namespace engine::sdl

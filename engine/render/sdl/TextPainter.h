@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/RectF.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/detail/CanvasTransform.h"
+#include "engine/render/sdl/SdlHandles.h"
+
+namespace engine::sdl {
+
+class FontLibrary;
+
+// Draws laid-out text: each run is shaped and rasterised by SDL_ttf (HarfBuzz) at the device
+// pixel size, so text stays crisp at any window size, and placed where the layout put it.
+// Rasterised runs are white textures tinted per draw and dropped after a while unused.
+class TextPainter {
+public:
+    TextPainter(SDL_Renderer* renderer, FontLibrary& fonts);
+    ~TextPainter();
+
+    void Draw(const TextLayout& layout, const detail::CanvasTransform& transform, const RectF& box,
+              SDL_Color color);
+    // Call once a frame: forgets runs not drawn for a while.
+    void EndFrame();
+    void ReleaseTextures();
+
+private:
+    struct Entry;
+
+    const Entry* Raster(int face, int sizePx, std::string_view text);
+
+    SDL_Renderer* renderer;
+    FontLibrary& fonts;
+    std::unordered_map<std::string, Entry> cache;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace engine::sdl
