@@ -196,6 +196,10 @@ struct ContentCase {
 const ContentCase CONTENT_CASES[] = {
     {"SameNameInOneLanguage", "3\tfr\tCyd_fr", "3\tfr\tBea_fr",
      "names.tsv:33: name_fr: 'Bea_fr' is also the name on line 19"},
+    {"DisambiguationInName", "3\tit\tCyd_it", "3\tit\tCyd_(poeta)",
+     "names.tsv:34: name_it: 'Cyd_(poeta)' holds a disambiguation; keep it in the page only"},
+    {"LatinNameInRussian", "3\tru\tCyd_ru", "3\tru\tCyd",
+     "names.tsv:37: name_ru: 'Cyd' is not written in the script of ru"},
     {"PageOfAnotherEncyclopaedia", "\tnl.wikipedia.org/wiki/Bea", "\tnl.example.org/wiki/Bea",
      "names.tsv:26: site_nl: 'nl.example.org/wiki/Bea' does not start with nl.wikipedia.org/wiki/"},
     {"EnglishPageWithoutMark", "\tja.wikipedia.org/wiki/Bea", "\ten.wikipedia.org/wiki/Bea",

@@ -35,4 +35,13 @@ void Diagnostics::Warning(const SourcePosition& where, std::string_view field,
     warnings_.push_back(Locate(where, field, message));
 }
 
+void Diagnostics::Fault(bool strict, const SourcePosition& where, std::string_view field,
+                        std::string_view message) {
+    if (strict) {
+        Error(where, field, message);
+    } else {
+        Warning(where, field, message);
+    }
+}
+
 }  // namespace Kestrova::DbGen

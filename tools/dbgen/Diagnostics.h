@@ -15,6 +15,9 @@ public:
     void Error(const SourcePosition& where, std::string_view field, std::string_view message);
     void Error(std::string_view message);
     void Warning(const SourcePosition& where, std::string_view field, std::string_view message);
+    // Content faults: errors for the strict content check, warnings in a normal build.
+    void Fault(bool strict, const SourcePosition& where, std::string_view field,
+               std::string_view message);
 
     bool HasErrors() const { return !errors_.empty(); }
     const std::vector<std::string>& errors() const { return errors_; }

@@ -23,15 +23,6 @@ Count CountCategory(const QuizSource& source, const std::vector<bool>& active, i
     return count;
 }
 
-void Report(bool strict, Diagnostics& diagnostics, const SourcePosition& where,
-            std::string_view field, const std::string& message) {
-    if (strict) {
-        diagnostics.Error(where, field, message);
-    } else {
-        diagnostics.Warning(where, field, message);
-    }
-}
-
 }  // namespace
 
 void LevelReport::Print(const QuizSource& source, const std::vector<bool>& active, bool strict,
@@ -48,11 +39,11 @@ void LevelReport::Print(const QuizSource& source, const std::vector<bool>& activ
                     std::to_string(need->answers) + " answers: ";
             needs += count.active < need->questions ? "SHORT" : "ok";
             if (count.active < need->questions) {
-                Report(strict, diagnostics, category.where, "id",
-                       "category " + std::to_string(category.id) + " has " +
-                           std::to_string(count.active) + " active persons, level " +
-                           std::to_string(need->level) + " asks " +
-                           std::to_string(need->questions) + " questions");
+                diagnostics.Fault(strict, category.where, "id",
+                                  "category " + std::to_string(category.id) + " has " +
+                                      std::to_string(count.active) + " active persons, level " +
+                                      std::to_string(need->level) + " asks " +
+                                      std::to_string(need->questions) + " questions");
             }
         }
         out << "category " << category.id << " \"" << category.name << "\": " << count.active
@@ -62,18 +53,19 @@ void LevelReport::Print(const QuizSource& source, const std::vector<bool>& activ
         const bool present = std::any_of(source.categories.begin(), source.categories.end(),
                                          [&](const Category& c) { return c.id == need.level; });
         if (!present) {
-            Report(strict, diagnostics, {}, "category",
-                   "no category " + std::to_string(need.level) + " for level " +
-                       std::to_string(need.level));
+            diagnostics.Fault(strict, {}, "category",
+                              "no category " + std::to_string(need.level) + " for level " +
+                                  std::to_string(need.level));
         }
     }
     out << "all: " << allActive << " active of " << source.persons.size()
         << " persons; free games ask up to " << FREE_GAME_MAX_QUESTIONS << " questions of "
         << MAX_ANSWERS << " answers\n";
     if (allActive < MAX_ANSWERS) {
-        Report(strict, diagnostics, {}, "activePerson",
-               "only " + std::to_string(allActive) + " active persons, a question of " +
-                   std::to_string(MAX_ANSWERS) + " answers needs " + std::to_string(MAX_ANSWERS));
+        diagnostics.Fault(strict, {}, "activePerson",
+                          "only " + std::to_string(allActive) + " active persons, a question of " +
+                              std::to_string(MAX_ANSWERS) + " answers needs " +
+                              std::to_string(MAX_ANSWERS));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/dbgen/PortraitFolder.h"
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 
@@ -20,7 +21,10 @@ PortraitFolder::PortraitFolder(const std::filesystem::path& folder) {
         return;
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error)) {
+        const std::string extension = entry.path().extension().string();
+        const bool picture = std::find(PICTURE_EXTENSIONS.begin(), PICTURE_EXTENSIONS.end(),
+                                       extension) != PICTURE_EXTENSIONS.end();
+        if (picture && entry.is_regular_file(error)) {
             files_.insert(entry.path().filename().string());
         }
     }

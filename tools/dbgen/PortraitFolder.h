@@ -14,7 +14,7 @@ public:
     explicit PortraitFolder(const std::filesystem::path& folder);
 
     bool exists() const { return exists_; }
-    std::size_t size() const { return files_.size(); }
+    std::size_t size() const { return files_.size(); }  // pictures found
     // True when the stored file name itself, or its portrait name with one of the picture
     // extensions, is a file of the folder (exact case, as on the device).
     bool HasPortrait(std::string_view storedFileName) const;
