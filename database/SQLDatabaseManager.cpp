@@ -1,0 +1,192 @@
+#include "database/SQLDatabaseManager.h"
+
+#include <utility>
+
+#include "core/LanguageCode.h"
+#include "core/PrefsValuesMethods.h"
+#include "database/DatabaseProvisioner.h"
+#include "database/SQLQueryBuilder.h"
+#include "database/SQLTabColConstants.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Format.h"
+
+namespace SQLiter {
+
+namespace {
+
+using engine::Debug;
+using engine::Format;
+using Kestrova::KSVPerson;
+using Kestrova::KSVPersonPtr;
+using Person = SQLTabColConstants::Person;
+using Images = SQLTabColConstants::CorrImages;
+using Licenses = SQLTabColConstants::Licenses;
+
+constexpr std::string_view LOGGER = "SQLiter.SQLDatabaseManager";
+// Every person read from the database carries this gender; the gender table is not read.
+constexpr std::string_view PERSON_GENDER = "male";
+
+void ReplaceAll(std::string& text, std::string_view piece, std::string_view replacement) {
+    for (std::size_t at = text.find(piece); at != std::string::npos;
+         at = text.find(piece, at + replacement.size())) {
+        text.replace(at, piece.size(), replacement);
+    }
+}
+
+// The picture name without ".png", ".jpg" and ".jpeg", wherever they stand, in that order.
+std::string ImageNameOf(std::string fileName) {
+    for (const std::string_view extension : {".png", ".jpg", ".jpeg"}) {
+        ReplaceAll(fileName, extension, "");
+    }
+    return fileName;
+}
+
+}  // namespace
+
+void SQLDatabaseManager::Awake() {
+    if (!ClaimSingleInstance(*this)) {
+        return;
+    }
+    isEnabledDebugLog = false;
+    ReInitDatabase();
+}
+
+void SQLDatabaseManager::OnDestroy() {
+    ReleaseSingleInstance(*this);
+}
+
+void SQLDatabaseManager::ReInitDatabase() {
+    Debug::Log("ReInit called.");
+    Debug::Log(Format("Other path is {0}", INNER_DB_PATH));
+    currentDBPath = engine::Application::dataFolder().string() + "/" + std::string(INNER_DB_PATH);
+    sqlDB = std::make_unique<SQLiteDatabase>(currentDBPath, isEnabledDebugLog);
+    const std::string packaged = (engine::Application::assetsFolder() / INNER_DB_PATH).string();
+    usable = DatabaseProvisioner::Provision(packaged, *sqlDB, engine::Application::version());
+}
+
+Kestrova::QuizList SQLDatabaseManager::GetPeopleQuizList(
+    const Kestrova::KSVRulesSet& rulesSet) const {
+    const std::int32_t questions =
+        Kestrova::QuestionsNumberMethods::GetGameValue(rulesSet.questionsNumber);
+    const std::int32_t answers =
+        Kestrova::AnswerNumberMethods::GetGameValue(rulesSet.answersNumber);
+    if (isEnabledDebugLog) {
+        Debug::LogWarning(Format("GetPeopleQuizList: dbVersion: {0}", QueryDBVersion()));
+    }
+    Kestrova::QuizList quizList;
+    // A stored setting outside its range converts to 0; "LIMIT -1" would then mean no limit.
+    if (questions <= 0 || answers < 2) {
+        Debug::LogWarning(Format("{0}: GetPeopleQuizList: no quiz for {1} questions of {2} answers",
+                                 LOGGER, questions, answers));
+        return quizList;
+    }
+    const std::optional<PeopleList> correctPeople =
+        QueryRandomPeople(true, questions, rulesSet.level);
+    if (!correctPeople) {
+        return quizList;
+    }
+    for (const KSVPersonPtr& correct : *correctPeople) {
+        const std::optional<PeopleList> wrong =
+            QueryRandomIncorrectPeople(false, answers - 1, *correct);
+        if (!wrong || static_cast<std::int32_t>(wrong->size()) != answers - 1) {
+            Debug::LogWarning(Format("{0}: GetPeopleQuizList: too few wrong answers for id {1}",
+                                     LOGGER, correct->id));
+            continue;
+        }
+        Kestrova::KSVQuizEntry entry;
+        entry.peopleList.reserve(static_cast<std::size_t>(answers));
+        entry.peopleList.push_back(correct);
+        entry.peopleList.insert(entry.peopleList.end(), wrong->begin(), wrong->end());
+        entry.typeQuiz = Kestrova::KSVQuizEntry::QuizType::CHOOSE_PERSON_BY_TEXT;
+        quizList.push_back(std::move(entry));
+    }
+    return quizList;
+}
+
+SQLDatabaseManager::PeopleList SQLDatabaseManager::GetAllActivePeopleFromDbList() const {
+    if (isEnabledDebugLog) {
+        Debug::LogWarning(Format("GetAllActivePeopleFromDbList: dbVersion: {0}", QueryDBVersion()));
+    }
+    const InternationalColumns columns = GetInternationalColumns();
+    std::optional<PeopleList> people =
+        ExecutePeopleQuery(SQLQueryBuilder::CreateQueryAllActivePeople(columns), columns, true);
+    return people ? std::move(*people) : PeopleList();
+}
+
+std::string SQLDatabaseManager::QueryDBVersion() const {
+    const std::optional<DataTable> table = ExecuteQueryDbVersion();
+    if (!table || table->rows.empty()) {
+        return {};
+    }
+    return table->rows.front().GetText(SQLTabColConstants::DbInfo::VERSION).value_or("");
+}
+
+SQLDatabaseManager::InternationalColumns SQLDatabaseManager::GetInternationalColumns() {
+    return InternationalColumns::ForLanguage(Kestrova::LanguageCode::Current());
+}
+
+std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::QueryRandomPeople(
+    bool isQuestion, std::int32_t peopleNumber, Kestrova::LevelType level) const {
+    return QueryRandomPeople(isQuestion, peopleNumber, nullptr, level);
+}
+
+std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::QueryRandomIncorrectPeople(
+    bool isQuestion, std::int32_t peopleNumber, const KSVPerson& correctPerson) const {
+    return QueryRandomPeople(isQuestion, peopleNumber, &correctPerson,
+                             Kestrova::LevelType::LEVEL_UNDEFINED);
+}
+
+// The columns are picked once per query and used both to build it and to read its rows, so a
+// language change on the main thread cannot make the reader look for columns it never selected.
+std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::QueryRandomPeople(
+    bool isQuestion, std::int32_t peopleNumber, const KSVPerson* correctPerson,
+    Kestrova::LevelType level) const {
+    const InternationalColumns columns = GetInternationalColumns();
+    return ExecutePeopleQuery(SQLQueryBuilder::CreateQueryRandomPeople(
+                                  columns, isQuestion, peopleNumber, correctPerson, level),
+                              columns, isQuestion);
+}
+
+std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::ExecutePeopleQuery(
+    const std::string& query, const InternationalColumns& columns, bool isQuestion) const {
+    const std::optional<DataTable> table = ExecuteQuery(query);
+    if (!table || table->rows.empty()) {
+        return std::nullopt;
+    }
+    PeopleList people;
+    people.reserve(table->rows.size());
+    for (const DataRow& row : table->rows) {
+        const std::optional<std::int32_t> id = row.GetInt(Person::ID);
+        std::optional<std::string> name = row.GetText(columns.personNameCol());
+        std::optional<std::string> fileName = row.GetText(Images::CORRECT_IMG);
+        if (!id || !name || !fileName) {
+            continue;
+        }
+        ReplaceAll(*name, "_", " ");
+        auto image = std::make_shared<const KSVPerson::KSVImage>(
+            ImageNameOf(std::move(*fileName)), row.GetText(Images::AUTHOR).value_or(""),
+            row.GetText(Images::SOURCE_LINK).value_or(""),
+            row.GetText(Licenses::LICENSE_NAME).value_or(""),
+            row.GetText(Licenses::LICENSE_SITE).value_or(""));
+        people.push_back(
+            std::make_shared<const KSVPerson>(*id, std::move(*name), std::move(image),
+                                              row.GetText(columns.wikiSiteCol()).value_or(""),
+                                              std::string(PERSON_GENDER), isQuestion));
+    }
+    return people;
+}
+
+std::optional<DataTable> SQLDatabaseManager::ExecuteQueryDbVersion() const {
+    return ExecuteQuery(SQLQueryBuilder::CreateQueryDbVersion());
+}
+
+std::optional<DataTable> SQLDatabaseManager::ExecuteQuery(const std::string& sql) const {
+    if (!usable.load() || !sqlDB) {
+        Debug::LogError(VERIFY_DB_ORIGIN);
+        return std::nullopt;
+    }
+    return sqlDB->ExecuteQuery(sql);
+}
+
+}  // namespace SQLiter

@@ -1,0 +1,94 @@
+#pragma once
+// The quiz database: one long-lived instance that prepares the working copy of
+// "quizdatabase.sqlite" when it wakes and then answers the two requests of the game, a quiz
+// list for a rule set and the list of every active person. Every query is SQL text built from
+// the fixed column names, the language columns of the interface language and integers.
+//
+// Threads: created and woken on the main thread; the queries run on worker threads and may run
+// at the same time (each opens its own connection; no lock). allPeopleList is written by the
+// gallery's worker and read on the main thread only after the hand-over.
+// Errors: a database whose start-up failed answers every query with nothing and logs
+// VERIFY_DB_ORIGIN. SqliteException from the access layer (a file damaged while running) is
+// not caught here: a worker catches it and ends without handing anything over.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/KSVPerson.h"
+#include "core/KSVQuizEntry.h"
+#include "core/KSVRulesSet.h"
+#include "database/DataTable.h"
+#include "database/InternationalColumns.h"
+#include "database/SQLiteDatabase.h"
+#include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
+
+namespace SQLiter {
+
+class SQLDatabaseManager : public engine::Component,
+                           public engine::SingleInstance<SQLDatabaseManager> {
+public:
+    using InternationalColumns = SQLiter::InternationalColumns;
+    using PeopleList = std::vector<Kestrova::KSVPersonPtr>;
+
+    static constexpr std::string_view INNER_DB_PATH = "quizdatabase.sqlite";
+    static constexpr std::string_view VERIFY_DB_ORIGIN =
+        "ERROR: Can't execute the query, verify DB origin file";
+
+    // Main thread, with no query running: points at <data folder>/quizdatabase.sqlite, brings
+    // it up to date with the packaged copy and opens it (isEnabledDebugLog logs every SQL text).
+    void ReInitDatabase();
+
+    // One entry per question drawn: the correct person first (isCorrectAnswer true), then
+    // answers - 1 wrong ones from every category, never the entry's own correct person.
+    // Shorter than the questions asked when the level's category holds fewer persons; an entry
+    // for which too few wrong answers exist is left out. Empty when nothing can be drawn.
+    Kestrova::QuizList GetPeopleQuizList(const Kestrova::KSVRulesSet& rulesSet) const;
+
+    // Every active person in database order, each with isCorrectAnswer true; empty when none.
+    PeopleList GetAllActivePeopleFromDbList() const;
+
+    // The version text of db_info; empty when the table or its row is missing.
+    std::string QueryDBVersion() const;
+
+    // The name and page columns of the language code now published by the language manager.
+    static InternationalColumns GetInternationalColumns();
+
+    const std::string& GetCurrentDBPath() const { return currentDBPath; }
+    // False when the start-up of the working copy failed: every query then answers nothing.
+    bool IsDatabaseUsable() const { return usable.load(); }
+
+    bool isEnabledDebugLog = false;
+    PeopleList allPeopleList;  // filled by the gallery's preparation
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::optional<PeopleList> QueryRandomPeople(bool isQuestion, std::int32_t peopleNumber,
+                                                Kestrova::LevelType level) const;
+    std::optional<PeopleList> QueryRandomIncorrectPeople(
+        bool isQuestion, std::int32_t peopleNumber, const Kestrova::KSVPerson& correctPerson) const;
+    std::optional<PeopleList> QueryRandomPeople(bool isQuestion, std::int32_t peopleNumber,
+                                                const Kestrova::KSVPerson* correctPerson,
+                                                Kestrova::LevelType level) const;
+    // Absent when the query gave no table or no rows.
+    std::optional<PeopleList> ExecutePeopleQuery(const std::string& query,
+                                                 const InternationalColumns& columns,
+                                                 bool isQuestion) const;
+    std::optional<DataTable> ExecuteQueryDbVersion() const;
+    // Nothing, with VERIFY_DB_ORIGIN logged, on an unusable database.
+    std::optional<DataTable> ExecuteQuery(const std::string& sql) const;
+
+    std::string currentDBPath;
+    std::unique_ptr<SQLiteDatabase> sqlDB;
+    std::atomic<bool> usable{false};
+};
+
+}  // namespace SQLiter

@@ -1,0 +1,66 @@
+#include "database/SQLQueryBuilder.h"
+
+#include "core/LevelValuesMethods.h"
+#include "database/SQLTabColConstants.h"
+#include "engine/platform/Format.h"
+
+namespace SQLiter {
+
+namespace {
+
+using engine::Format;
+using Person = SQLTabColConstants::Person;
+using Images = SQLTabColConstants::CorrImages;
+using Licenses = SQLTabColConstants::Licenses;
+using Site = SQLTabColConstants::WikiWebsite;
+using DbInfo = SQLTabColConstants::DbInfo;
+
+// table "." column
+std::string Qualified(std::string_view table, std::string_view column) {
+    return Format("{0}.{1}", table, column);
+}
+
+}  // namespace
+
+std::string SQLQueryBuilder::CreateQueryAllActivePeople(const InternationalColumns& columns) {
+    std::string query = Format(
+        "SELECT {0}, {1}, {2}, {3}, {4}, {5}, {6}, {7} ", Qualified(Person::TABLE, Person::ID),
+        Qualified(Person::TABLE, columns.personNameCol()),
+        Qualified(Images::TABLE, Images::CORRECT_IMG),
+        Qualified(Site::TABLE, columns.wikiSiteCol()), Qualified(Images::TABLE, Images::AUTHOR),
+        Qualified(Images::TABLE, Images::SOURCE_LINK),
+        Qualified(Licenses::TABLE, Licenses::LICENSE_NAME),
+        Qualified(Licenses::TABLE, Licenses::LICENSE_SITE));
+    query += Format("FROM {0} INNER JOIN {1} ON {2} == {3} ", Person::TABLE, Images::TABLE,
+                    Qualified(Person::TABLE, Person::IMG_ID), Qualified(Images::TABLE, Images::ID));
+    query += Format("INNER JOIN {0} ON {1} == {2} ", Site::TABLE,
+                    Qualified(Person::TABLE, Person::WEBSITE_ID), Qualified(Site::TABLE, Site::ID));
+    query += Format("INNER JOIN {0} ON {1} == {2} ", Licenses::TABLE,
+                    Qualified(Images::TABLE, Images::LICENSE_ID),
+                    Qualified(Licenses::TABLE, Licenses::ID));
+    query += Format("WHERE {0} LIKE '{1}' ", Qualified(Person::TABLE, Person::ACTIVE_PERSON), 1);
+    return query;
+}
+
+std::string SQLQueryBuilder::CreateQueryRandomPeople(const InternationalColumns& columns,
+                                                     bool isQuestion, std::int32_t peopleNumber,
+                                                     const Kestrova::KSVPerson* correctPerson,
+                                                     Kestrova::LevelType level) {
+    std::string query = CreateQueryAllActivePeople(columns);
+    if (Kestrova::LevelValuesMethods::LevelIsChoosenByCategoryID(level)) {
+        query += Format("AND {0} LIKE ({1})", Qualified(Person::TABLE, Person::CATEGORY_ID),
+                        static_cast<std::int32_t>(level));
+    }
+    if (correctPerson != nullptr && !isQuestion) {
+        query += Format("AND {0} NOT LIKE ({1})", Qualified(Person::TABLE, Person::ID),
+                        correctPerson->id);
+    }
+    query += Format("ORDER BY RANDOM() LIMIT {0}", peopleNumber);
+    return query;
+}
+
+std::string SQLQueryBuilder::CreateQueryDbVersion() {
+    return Format("SELECT {0} ", DbInfo::VERSION) + Format("FROM {0} ", DbInfo::TABLE);
+}
+
+}  // namespace SQLiter
