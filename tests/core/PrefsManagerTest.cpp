@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "CoreTestSupport.h"
@@ -61,6 +62,10 @@ struct StartUpCase {
     bool writesFirstStart;  // store after = before overlaid with FIRST_START_KEYS, flushed
     Settings loaded;
 };
+
+void PrintTo(const StartUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrefsManagerStartUpTest : public testing::CoreFixture,
                                 public ::testing::WithParamInterface<StartUpCase> {};

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct ScriptedGame {
     std::int32_t bonusDiamondsPoints;
     std::int32_t pointsWithBonuses;
 };
+
+void PrintTo(const ScriptedGame& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr FreeRules UNUSED = {Timer::THIRTY_SECONDS, QuestionsNumber::TEN, AnswersNumber::FOUR,
                               QuestionsType::MIXED};
