@@ -25,7 +25,7 @@ struct BrokenCase {
 // Line numbers: persons.tsv rows start on line 2; names.tsv rows for person 1 on lines 2-15,
 // person 2 on 16-29 (en, pl, de, fr, it, es, pt, ru, ko, ja, nl, sv, tr, zh).
 const BrokenCase BROKEN_CASES[] = {
-    {"MissingKoreanName", "names.tsv", "2\tko\tBea_ko\t", "2\tko\t\t",
+    {"MissingKoreanName", "names.tsv", "2\tko\tBea_한\t", "2\tko\t\t",
      "names.tsv:24: name_ko: missing"},
     {"MissingChinesePage", "names.tsv", "\tzh.wikipedia.org/wiki/Cyd\t", "\t\t",
      "names.tsv:43: site_zh: missing"},

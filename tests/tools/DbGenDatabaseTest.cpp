@@ -198,7 +198,7 @@ const ContentCase CONTENT_CASES[] = {
      "names.tsv:33: name_fr: 'Bea_fr' is also the name on line 19"},
     {"DisambiguationInName", "3\tit\tCyd_it", "3\tit\tCyd_(poeta)",
      "names.tsv:34: name_it: 'Cyd_(poeta)' holds a disambiguation; keep it in the page only"},
-    {"LatinNameInRussian", "3\tru\tCyd_ru", "3\tru\tCyd",
+    {"LatinNameInRussian", "3\tru\tCyd_Рус", "3\tru\tCyd",
      "names.tsv:37: name_ru: 'Cyd' is not written in the script of ru"},
     {"PageOfAnotherEncyclopaedia", "\tnl.wikipedia.org/wiki/Bea", "\tnl.example.org/wiki/Bea",
      "names.tsv:26: site_nl: 'nl.example.org/wiki/Bea' does not start with nl.wikipedia.org/wiki/"},
@@ -242,7 +242,7 @@ TEST_F(GeneratedDatabaseTest, ReportCountsLanguagesAndListsNamesForReview) {
     ASSERT_EQ(Generate(), Generator::EXIT_WRITTEN) << err.str();
     EXPECT_THAT(out.str(), HasSubstr("language ko: 3 names, 1 English pages, 1 for review\n"));
     EXPECT_THAT(out.str(), HasSubstr("language en: 3 names, 0 English pages, 0 for review\n"));
-    EXPECT_THAT(out.str(), HasSubstr("names marked for review:\n  person 2 ko: Bea_ko\n"));
+    EXPECT_THAT(out.str(), HasSubstr("names marked for review:\n  person 2 ko: Bea_한\n"));
 }
 
 TEST_F(GeneratedDatabaseTest, StrictRefusesStarvedLevels) {

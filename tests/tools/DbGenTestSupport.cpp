@@ -15,12 +15,20 @@ namespace {
 
 std::atomic<int> folderCounter{0};
 
+// Name suffix per language; the four languages with their own script get a letter of it.
+std::string Suffix(const std::string& lang) {
+    const std::map<std::string, std::string> ownScript = {
+        {"ru", "Рус"}, {"ko", "한"}, {"ja", "ア"}, {"zh", "中"}};
+    const auto found = ownScript.find(lang);
+    return found != ownScript.end() ? found->second : lang;
+}
+
 std::string NamesOf(int person, const std::string& stem) {
     std::string rows;
     for (const std::string_view code : LANGUAGE_CODES) {
         const std::string lang(code);
-        rows += std::to_string(person) + "\t" + lang + "\t" + stem + "_" + lang + "\t" + lang +
-                ".wikipedia.org/wiki/" + stem + "\t\n";
+        rows += std::to_string(person) + "\t" + lang + "\t" + stem + "_" + Suffix(lang) + "\t" +
+                lang + ".wikipedia.org/wiki/" + stem + "\t\n";
     }
     return rows;
 }
