@@ -1,5 +1,7 @@
 #include "progress/GalleryAchievementManager.h"
 
+#include "database/SQLDatabaseManager.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "progress/FlushedPrefs.h"
 
@@ -11,6 +13,17 @@ constexpr std::string_view SUFFIX = "_achievement";
 
 bool HoldsOne(const std::string& key) {
     return engine::PlayerPrefs::GetInt(key, 0) == 1;
+}
+
+const std::vector<KSVPersonPtr>& DatabasePeople() {
+    static const std::vector<KSVPersonPtr> NONE;
+    const SQLiter::SQLDatabaseManager* database = SQLiter::SQLDatabaseManager::GetInstance();
+    if (database == nullptr) {
+        engine::Debug::LogWarning(
+            "GalleryAchievementManager: no quiz database manager, the gallery list is empty");
+        return NONE;
+    }
+    return database->allPeopleList;
 }
 
 }  // namespace
@@ -33,6 +46,14 @@ void GalleryAchievementManager::UnlockPerson(const KSVPerson& person) {
 
 void GalleryAchievementManager::LockPerson(const KSVPerson& person) {
     FlushedPrefs::SetInt(GetIDPersonGalleryKey(person), 0);
+}
+
+std::vector<KSVPersonPtr> GalleryAchievementManager::GetUnlockedPeopleList() const {
+    return GetUnlockedPeopleList(DatabasePeople());
+}
+
+void GalleryAchievementManager::ResetUnlockedPeopleList() {
+    ResetUnlockedPeopleList(DatabasePeople());
 }
 
 std::vector<KSVPersonPtr> GalleryAchievementManager::GetUnlockedPeopleList(

@@ -25,10 +25,14 @@ public:
     void UnlockPerson(const KSVPerson& person);
     void LockPerson(const KSVPerson& person);
 
-    // The identified persons of allPeopleList, in its order; the list must be filled first.
+    // The identified persons of the quiz database's allPeopleList, in its order; the list must
+    // be filled first. Without a database manager: logged, empty.
+    std::vector<KSVPersonPtr> GetUnlockedPeopleList() const;
+    // LockPerson for every person of the database's list (id keys only).
+    void ResetUnlockedPeopleList();
+    // The same over a given list of all persons.
     std::vector<KSVPersonPtr> GetUnlockedPeopleList(
         const std::vector<KSVPersonPtr>& allPeopleList) const;
-    // LockPerson for every person of allPeopleList.
     void ResetUnlockedPeopleList(const std::vector<KSVPersonPtr>& allPeopleList);
 
 protected:

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "ProgressTestSupport.h"
+#include "database/SQLDatabaseManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/LogLevel.h"
+#include "engine/platform/ScopedLogCapture.h"
 #include "progress/GalleryAchievementManager.h"
 
 namespace Kestrova {
@@ -110,6 +114,26 @@ TEST_F(GalleryAchievementManagerTest, EmptyDatabaseListGivesAnEmptyGallery) {
     EXPECT_TRUE(Manager().GetUnlockedPeopleList({}).empty());
     Manager().ResetUnlockedPeopleList({});
     EXPECT_EQ(OnDisk(), (StoreSnapshot{{"1_achievement", 1}}));
+}
+
+TEST_F(GalleryAchievementManagerTest, DefaultListIsTheDatabaseManagersListOfAllPersons) {
+    StoreOnDisk({{"2_achievement", 1}});
+    {
+        engine::ScopedLogCapture log;
+        EXPECT_TRUE(Manager().GetUnlockedPeopleList().empty()) << "no database manager";
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no quiz database manager"), 1);
+    }
+
+    const auto dataFolder = engine::Application::dataFolder();
+    engine::Application::SetDataFolder(folder);
+    engine::ScopedLogCapture quiet;  // no packaged database here: the manager logs and goes on
+    auto& database = engine::GameObject::Create("SQLDatabaseManager")
+                         .AddComponent<SQLiter::SQLDatabaseManager>();
+    database.allPeopleList = allPeople;
+    EXPECT_EQ(IdsOf(Manager().GetUnlockedPeopleList()), std::vector<std::int32_t>{2});
+    Manager().ResetUnlockedPeopleList();
+    EXPECT_EQ(OnDisk(), ALL_LOCKED);
+    engine::Application::SetDataFolder(dataFolder);
 }
 
 }  // namespace
