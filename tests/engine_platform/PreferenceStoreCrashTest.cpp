@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <thread>
@@ -23,8 +24,8 @@ struct Content {
     int keyCount;
     int textLength;
 };
-constexpr Content OLD_CONTENT{'a', 80, 3000};
-constexpr Content NEW_CONTENT{'b', 200, 12000};
+constexpr Content OLD_CONTENT{'a', 30, 2000};
+constexpr Content NEW_CONTENT{'b', 90, 8000};
 
 void Fill(PreferenceStore& store, const Content& content) {
     store.DeleteAll();
@@ -50,40 +51,32 @@ bool Holds(const PreferenceStore& store, const Content& content) {
     return true;
 }
 
-// Runs in the forked child until it is killed: tells the parent it is running, then saves the
-// two contents in turn as fast as it can.
-[[noreturn]] void SaveForever(const std::filesystem::path& file, int readyPipe) {
+// Runs in the forked child until it is killed: saves the new content once and tells the
+// parent how long that took there (a fresh child is slower than its parent, more so under
+// sanitizers), then saves the two contents in turn as fast as it can.
+[[noreturn]] void SaveForever(const std::filesystem::path& file, int reportPipe) {
     PreferenceStore store(file);
-    const char ready = 'r';
-    if (::write(readyPipe, &ready, 1) != 1) {
+    const auto start = std::chrono::steady_clock::now();
+    Fill(store, NEW_CONTENT);
+    store.Save();
+    const std::int64_t saveMicros = std::chrono::duration_cast<std::chrono::microseconds>(
+                                        std::chrono::steady_clock::now() - start)
+                                        .count();
+    if (::write(reportPipe, &saveMicros, sizeof saveMicros) != sizeof saveMicros) {
         ::_exit(2);
     }
     for (;;) {
-        Fill(store, NEW_CONTENT);
-        store.Save();
         Fill(store, OLD_CONTENT);
         store.Save();
+        Fill(store, NEW_CONTENT);
+        store.Save();
     }
-}
-
-std::chrono::microseconds MeasureSave(const std::filesystem::path& file) {
-    PreferenceStore store(file);
-    Fill(store, NEW_CONTENT);
-    const auto start = std::chrono::steady_clock::now();
-    store.Save();
-    Fill(store, OLD_CONTENT);
-    store.Save();
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-        (std::chrono::steady_clock::now() - start) / 2);
 }
 
 TEST(PreferenceStoreCrashTest, KilledMidSaveLeavesTheOldOrTheNewStoreNeverADamagedOne) {
     test::TempFolder folder;
     const auto file = folder.path() / "prefs.kvs";
-    const auto saveTime = MeasureSave(file);
-    // Kill moments spread over a few saves, so they land in every step of a save.
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<long> delayMicros(0, 3 * saveTime.count() + 50);
     int oldSeen = 0;
     int newSeen = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
@@ -96,9 +89,12 @@ TEST(PreferenceStoreCrashTest, KilledMidSaveLeavesTheOldOrTheNewStoreNeverADamag
             SaveForever(file, fds[1]);
         }
         ::close(fds[1]);
-        char ready = 0;
-        ASSERT_EQ(::read(fds[0], &ready, 1), 1);
+        std::int64_t saveMicros = 0;
+        ASSERT_EQ(::read(fds[0], &saveMicros, sizeof saveMicros),
+                  static_cast<ssize_t>(sizeof saveMicros));
         ::close(fds[0]);
+        // Kill moments spread over a few saves, so they land in every step of a save.
+        std::uniform_int_distribution<std::int64_t> delayMicros(0, 2 * saveMicros + 20);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
