@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "core/PrefsValuesMethods.h"
 #include "core/TextLookup.h"
@@ -45,6 +47,22 @@ TEST_F(TextLookupTest, InstallingAnEmptyFunctionRemovesTheLookup) {
     TextLookup::Install(nullptr);
     EXPECT_FALSE(TextLookup::IsInstalled());
     EXPECT_EQ(TextLookup::GetLangStringWithDefault("on", "On"), "On");
+}
+
+TEST_F(TextLookupTest, LookupsStayWholeWhileAnotherThreadReinstalls) {
+    std::atomic<bool> stop{false};
+    std::thread installer([&stop] {
+        for (int i = 0; i < 2000 && !stop; ++i) {
+            TextLookup::Install(
+                [](std::string_view, std::string_view) { return std::string("On"); });
+            TextLookup::Reset();
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_EQ(YesNoMethods::GetTranslatedValue(YesNoValue::YES), "On");
+    }
+    stop = true;
+    installer.join();
 }
 
 }  // namespace
