@@ -9,7 +9,7 @@
 #include "core/KSVPerson.h"
 
 namespace engine {
-class Texture;
+struct Sprite;
 }
 
 namespace Kestrova {
@@ -20,9 +20,9 @@ public:
     KSVQuizSolution(const KSVQuizSolution&) = delete;
     KSVQuizSolution& operator=(const KSVQuizSolution&) = delete;
 
-    std::shared_ptr<const engine::Texture> correctSprite;  // portrait shown during the question
-    KSVPersonPtr correctPerson;                            // null when the board had none
-    KSVPersonPtr userAnswerPerson;                         // the empty person when unanswered
+    std::shared_ptr<const engine::Sprite> correctSprite;  // portrait shown during the question
+    KSVPersonPtr correctPerson;                           // null when the board had none
+    KSVPersonPtr userAnswerPerson;                        // the empty person when unanswered
     std::int32_t points = 0;
     std::int32_t diamonds = 0;
 };
