@@ -102,12 +102,17 @@ void Renderer::BeginFrame(Color background) {
     impl->opacity = 1.f;
     SDL_Renderer* sdl = impl->sdl();
     SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
     const SDL_Rect viewport = ToSdl(impl->transform.viewport());
+    if (viewport.w < outputWidth() || viewport.h < outputHeight()) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);  // letterbox bars
+        SDL_RenderClear(sdl);
+    }
     SDL_SetRenderDrawColor(sdl, ToByte(background.r), ToByte(background.g), ToByte(background.b),
                            255);
+    // Opaque fills skip per-pixel blending, which the software renderer pays for dearly.
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(sdl, &viewport);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     impl->ApplyClip();
 }
 
@@ -117,6 +122,7 @@ void Renderer::EndFrame() {
     SDL_RenderSetClipRect(impl->sdl(), nullptr);
     impl->target->EndFrame();
     impl->textPainter->EndFrame();
+    impl->pictures->EndFrame();
     ++impl->frames;
 }
 
@@ -208,6 +214,8 @@ void Renderer::DrawPicture(const PictureHandle& picture, const RectF& rect, Colo
     if (device.w <= 0 || device.h <= 0) {
         return;
     }
+    texture = impl->pictures->TextureForSize(picture, device.w, device.h);
+    impl->ApplyClip();
     const SDL_Color color = impl->ToColor(tint);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);

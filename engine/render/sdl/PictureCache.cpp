@@ -8,8 +8,25 @@ namespace engine::sdl {
 
 namespace {
 
+constexpr std::uint64_t UNUSED_FRAMES_BEFORE_DROP = 120;
+constexpr std::uint64_t SWEEP_EVERY_FRAMES = 60;
+
 std::string KeyOf(const std::filesystem::path& path) {
     return path.lexically_normal().string();
+}
+
+std::uint64_t ScaledKey(int id, int width, int height) {
+    return (static_cast<std::uint64_t>(id) << 32) | (static_cast<std::uint64_t>(width) << 16) |
+           static_cast<std::uint64_t>(height);
+}
+
+TexturePtr MakeTarget(SDL_Renderer* renderer, int width, int height) {
+    TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, width, height));
+    if (texture != nullptr) {
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+    return texture;
 }
 
 }  // namespace
@@ -49,9 +66,71 @@ SDL_Texture* PictureCache::Texture(const PictureHandle& handle) const {
     return textures[static_cast<std::size_t>(handle.id)].get();
 }
 
+SDL_Texture* PictureCache::TextureForSize(const PictureHandle& handle, int widthPx, int heightPx) {
+    SDL_Texture* source = Texture(handle);
+    if (source == nullptr || widthPx >= handle.width || heightPx >= handle.height || widthPx <= 0 ||
+        heightPx <= 0 || widthPx > 0xFFFF || heightPx > 0xFFFF) {
+        return source;
+    }
+    const std::uint64_t key = ScaledKey(handle.id, widthPx, heightPx);
+    if (auto it = scaled.find(key); it != scaled.end()) {
+        it->second.lastFrame = frame;
+        return it->second.texture.get();
+    }
+    TexturePtr copy = ScaleDown(source, handle.width, handle.height, widthPx, heightPx);
+    if (copy == nullptr) {
+        return source;
+    }
+    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    return scaled.emplace(key, Scaled{std::move(copy), frame}).first->second.texture.get();
+}
+
+void PictureCache::EndFrame() {
+    ++frame;
+    if (frame % SWEEP_EVERY_FRAMES != 0) {
+        return;
+    }
+    std::erase_if(scaled, [this](const auto& item) {
+        return frame - item.second.lastFrame > UNUSED_FRAMES_BEFORE_DROP;
+    });
+}
+
 void PictureCache::Clear() {
+    scaled.clear();
     byPath.clear();
     textures.clear();
+}
+
+TexturePtr PictureCache::ScaleDown(SDL_Texture* source, int width, int height, int widthPx,
+                                   int heightPx) {
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    TexturePtr step;
+    SDL_Texture* current = source;
+    while (width / 2 >= widthPx && height / 2 >= heightPx) {
+        width /= 2;
+        height /= 2;
+        TexturePtr half = MakeTarget(renderer, width, height);
+        if (half == nullptr) {
+            break;
+        }
+        SDL_SetRenderTarget(renderer, half.get());
+        SDL_SetTextureBlendMode(current, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, current, nullptr, nullptr);
+        SDL_SetTextureBlendMode(current, SDL_BLENDMODE_BLEND);
+        step = std::move(half);
+        current = step.get();
+    }
+    TexturePtr result = MakeTarget(renderer, widthPx, heightPx);
+    if (result != nullptr) {
+        SDL_SetRenderTarget(renderer, result.get());
+        SDL_SetTextureBlendMode(current, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, current, nullptr, nullptr);
+        SDL_SetTextureBlendMode(current, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer, previousTarget);
+    return result;
 }
 
 PictureHandle PictureCache::Store(const std::string& key, SurfacePtr surface) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,9 @@ namespace engine::sdl {
 
 // Pictures decoded once per path and kept as textures of one renderer. A picture that cannot
 // be read is logged once and remembered as missing, so it is not retried every frame.
+// Pictures drawn smaller than they are get a copy scaled down once (in halving steps, so
+// portraits do not shimmer) and kept while drawn at that size: the software renderer would
+// otherwise filter every picture on every frame.
 class PictureCache {
 public:
     explicit PictureCache(SDL_Renderer* renderer);
@@ -20,14 +24,27 @@ public:
     // Takes over a surface decoded elsewhere (a worker thread) for `path`.
     PictureHandle Add(const std::filesystem::path& path, SurfacePtr surface);
     SDL_Texture* Texture(const PictureHandle& handle) const;
+    // The texture to draw `handle` at widthPx x heightPx. May switch the render target (and so
+    // reset its clip rectangle) while it makes a scaled copy.
+    SDL_Texture* TextureForSize(const PictureHandle& handle, int widthPx, int heightPx);
+    // Call once a frame: drops scaled copies not drawn for a while.
+    void EndFrame();
     void Clear();
 
 private:
+    struct Scaled {
+        TexturePtr texture;
+        std::uint64_t lastFrame = 0;
+    };
+
     PictureHandle Store(const std::string& key, SurfacePtr surface);
+    TexturePtr ScaleDown(SDL_Texture* source, int width, int height, int widthPx, int heightPx);
 
     SDL_Renderer* renderer;
     std::unordered_map<std::string, PictureHandle> byPath;
     std::vector<TexturePtr> textures;
+    std::unordered_map<std::uint64_t, Scaled> scaled;  // id, width, height
+    std::uint64_t frame = 0;
 };
 
 }  // namespace engine::sdl

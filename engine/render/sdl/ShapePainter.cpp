@@ -36,13 +36,17 @@ void ShapePainter::Fill(const SDL_Rect& rect, int radiusPx, SDL_Color color) {
     }
     const int r = std::clamp(radiusPx, 0, std::min({rect.w / 2, rect.h / 2, MAX_RADIUS_PX}));
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    if (r == 0) {
-        SDL_RenderFillRect(renderer, &rect);
-        return;
+    // Opaque fills skip per-pixel blending, which the software renderer pays for dearly.
+    if (color.a == 255) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     }
     FillRect(rect.x + r, rect.y, rect.w - 2 * r, rect.h);
     FillRect(rect.x, rect.y + r, r, rect.h - 2 * r);
     FillRect(rect.x + rect.w - r, rect.y + r, r, rect.h - 2 * r);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (r == 0) {
+        return;
+    }
     if (const Corners* corners = CornersFor(r, 0)) {
         DrawCorners(*corners, rect, r, color);
     }
@@ -60,6 +64,20 @@ void ShapePainter::Outline(const SDL_Rect& rect, int radiusPx, int thicknessPx, 
     int r = radiusPx > 0 ? std::max(radiusPx, t) : 0;
     r = std::min({r, rect.w / 2, rect.h / 2, MAX_RADIUS_PX});
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    if (color.a == 255) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    }
+    FillEdges(rect, r, t);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (r == 0) {
+        return;
+    }
+    if (const Corners* corners = CornersFor(r, t)) {
+        DrawCorners(*corners, rect, r, color);
+    }
+}
+
+void ShapePainter::FillEdges(const SDL_Rect& rect, int r, int t) {
     if (r == 0) {
         FillRect(rect.x, rect.y, rect.w, t);
         FillRect(rect.x, rect.y + rect.h - t, rect.w, t);
@@ -71,9 +89,6 @@ void ShapePainter::Outline(const SDL_Rect& rect, int radiusPx, int thicknessPx, 
     FillRect(rect.x + r, rect.y + rect.h - t, rect.w - 2 * r, t);
     FillRect(rect.x, rect.y + r, t, rect.h - 2 * r);
     FillRect(rect.x + rect.w - t, rect.y + r, t, rect.h - 2 * r);
-    if (const Corners* corners = CornersFor(r, t)) {
-        DrawCorners(*corners, rect, r, color);
-    }
 }
 
 void ShapePainter::ReleaseTextures() {

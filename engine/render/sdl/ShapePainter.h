@@ -25,6 +25,7 @@ private:
 
     const Corners* CornersFor(int radiusPx, int thicknessPx);
     void DrawCorners(const Corners& corners, const SDL_Rect& rect, int radiusPx, SDL_Color color);
+    void FillEdges(const SDL_Rect& rect, int radiusPx, int thicknessPx);
     void FillRect(int x, int y, int w, int h);
 
     SDL_Renderer* renderer;
