@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/render/Color.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+
+class Graphic;
+
+// The base of controls the player presses (Button, Toggle): the interactable switch and the
+// look of the target graphic, tinted for normal, pressed and disabled. A control is
+// interactable only while it is active and enabled, its own switch is on and no CanvasGroup
+// above it says otherwise.
+class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    struct ColorBlock {
+        Color normal = Color::WHITE;
+        Color pressed{0.78f, 0.78f, 0.78f, 1.f};
+        Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    };
+
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool value);
+    bool IsInteractable() const;
+    bool isPressed() const { return pressed_; }
+
+    // The graphic tinted by the control's state; the Graphic on the same object by default.
+    Graphic* targetGraphic() const { return targetGraphic_.Get(); }
+    void SetTargetGraphic(Graphic* graphic);
+    const ColorBlock& colors() const { return colors_; }
+    void SetColors(const ColorBlock& colors);
+
+    void OnPointerDown(const PointerEventData& event) override;
+    void OnPointerUp(const PointerEventData& event) override;
+
+protected:
+    Selectable() = default;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Keeps the look in step with groups above that change on their own.
+    void Update() override;
+
+private:
+    void ApplyLook();
+
+    bool interactable_ = true;
+    bool pressed_ = false;
+    WeakRef<Graphic> targetGraphic_;
+    ColorBlock colors_;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/ui/UiRenderer.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/CanvasTrees.h"
+
+namespace engine {
+
+namespace {
+
+// Pushes an object's opacity and clip on entry and pops them on leaving, in between drawing
+// its graphics.
+class DrawVisitor final : public detail::CanvasTreeVisitor {
+public:
+    explicit DrawVisitor(Renderer& renderer) : renderer(renderer) {}
+
+    bool Enter(GameObject& object) override {
+        float alpha = 1.f;
+        for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+            if (group->enabled()) {
+                alpha *= group->alpha();
+            }
+        }
+        if (alpha <= 0.f) {
+            return false;
+        }
+        const RectMask* mask = object.GetComponent<RectMask>();
+        const bool clips = mask != nullptr && mask->enabled();
+        pushed.push_back({alpha < 1.f, clips});
+        if (alpha < 1.f) {
+            renderer.PushOpacity(alpha);
+        }
+        if (clips) {
+            renderer.PushClip(RectTransform::Of(object).GetCanvasRect());
+        }
+        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+            if (graphic->enabled()) {
+                graphic->Draw(renderer);
+            }
+        }
+        return true;
+    }
+
+    void Leave(GameObject&) override {
+        const Pushed top = pushed.back();
+        pushed.pop_back();
+        if (top.clip) {
+            renderer.PopClip();
+        }
+        if (top.opacity) {
+            renderer.PopOpacity();
+        }
+    }
+
+private:
+    struct Pushed {
+        bool opacity;
+        bool clip;
+    };
+    Renderer& renderer;
+    std::vector<Pushed> pushed;
+};
+
+}  // namespace
+
+UiRenderer::UiRenderer(Renderer& renderer) : renderer_(renderer) {}
+
+void UiRenderer::DrawFrame() {
+    renderer_.BeginFrame(background_);
+    DrawVisitor visitor(renderer_);
+    detail::WalkCanvasTrees(visitor);
+    renderer_.EndFrame();
+}
+
+void UiRenderer::Install(Runtime& runtime) {
+    runtime.SetRenderHook([this] { DrawFrame(); });
+}
+
+}  // namespace engine

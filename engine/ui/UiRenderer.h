@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Color.h"
+
+namespace engine {
+
+class Renderer;
+class Runtime;
+
+// Draws every active canvas tree of the loaded scenes through the renderer, once a frame:
+// canvases by sorting order, objects in tree order, each object's graphics in component order.
+// CanvasGroup alphas fade their subtrees (a subtree at alpha 0 is skipped) and RectMasks clip
+// theirs. Install() hooks the drawing into the runtime's frame.
+class UiRenderer {
+public:
+    explicit UiRenderer(Renderer& renderer);
+
+    // BeginFrame with the background colour, the canvases, EndFrame.
+    void DrawFrame();
+    // Makes the runtime call DrawFrame in each of its frames.
+    void Install(Runtime& runtime);
+
+    Color background() const { return background_; }
+    void SetBackground(Color color) { background_ = color; }
+    Renderer& renderer() const { return renderer_; }
+
+private:
+    Renderer& renderer_;
+    Color background_ = Color::FromHex(0x141824);
+};
+
+}  // namespace engine
