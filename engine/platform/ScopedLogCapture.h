@@ -10,7 +10,7 @@
 namespace engine {
 
 // Test helper: while alive, every log line is recorded here instead of going to stderr.
-// Restores the default output on destruction. Thread-safe.
+// Restores the default output on destruction, so use one at a time. Thread-safe.
 class ScopedLogCapture {
 public:
     struct Line {

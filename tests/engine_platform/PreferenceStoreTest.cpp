@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/ScopedLogCapture.h"
@@ -265,6 +266,31 @@ TEST_F(PreferenceStoreTest, LeftoverTemporaryFileOfACrashIsHarmless) {
     EXPECT_EQ(PreferenceStore(file).GetInt("kept"), 5);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "prefs.kvs.tmp"));
     EXPECT_EQ(log.lines().size(), 0u);
+}
+
+TEST_F(PreferenceStoreTest, WritesFromSeveralThreadsDuringSavesAreAllKept) {
+    PreferenceStore store(file);
+    constexpr int THREADS = 4;
+    constexpr int KEYS_PER_THREAD = 200;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < THREADS; ++t) {
+        writers.emplace_back([&store, t] {
+            for (int i = 0; i < KEYS_PER_THREAD; ++i) {
+                const std::string key = "t" + std::to_string(t) + "_" + std::to_string(i);
+                store.SetInt(key, i);
+                EXPECT_EQ(store.GetInt(key, -1), i);
+            }
+        });
+    }
+    for (int save = 0; save < 5; ++save) {
+        EXPECT_TRUE(store.Save());
+    }
+    for (auto& writer : writers) {
+        writer.join();
+    }
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(file).keys().size(),
+              static_cast<std::size_t>(THREADS * KEYS_PER_THREAD));
 }
 
 TEST(PreferenceStoreInMemoryTest, SaveSucceedsWithoutAFile) {

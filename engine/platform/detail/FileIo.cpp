@@ -47,7 +47,8 @@ bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK so a FIFO in the way cannot hang the open; regular files ignore it.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
     if (!fd.IsOpen() || ::fstat(fd.get(), &info) != 0) {
         error = Reason("cannot open", path, errno);
