@@ -7,6 +7,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/Text.h"
 #include "localisation/GameLanguageTable.h"
 #include "localisation/LanguageText.h"
 #include "localisation/SmallXmlReader.h"
@@ -131,6 +132,31 @@ std::string LanguageManager::GetLangStringWithDefault(std::string_view key,
         "{0} GetLangStringWithDefault method failed for key: {1}. Default value: {2} is used",
         loggerClassName, key, defaultValue));
     return std::string(defaultValue);
+}
+
+bool LanguageManager::TranslateText(engine::Text* textLabel, std::string_view key) const {
+    std::string text = GetLangString(key);
+    if (text.empty() || textLabel == nullptr) {
+        engine::Debug::LogWarning(
+            engine::Format("{0} TranslateText method failed for key: {1}", loggerClassName, key));
+        return false;
+    }
+    textLabel->SetText(std::move(text));
+    return true;
+}
+
+bool LanguageManager::TranslateTextWithDefault(engine::Text* textLabel, std::string_view key,
+                                               std::string_view defaultVal) const {
+    std::string text = GetLangStringWithDefault(key, defaultVal);
+    if (textLabel == nullptr) {
+        // The label is named as the log prints a missing object: by nothing.
+        engine::Debug::LogWarning(engine::Format(
+            "{0} TranslateTextWithDefault method failed for key: {1}. {2} label is null",
+            loggerClassName, key, ""));
+        return false;
+    }
+    textLabel->SetText(std::move(text));
+    return true;
 }
 
 SystemLanguage LanguageManager::GetGameLanguage(GameLanguages language) {

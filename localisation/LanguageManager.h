@@ -14,6 +14,10 @@
 #include "engine/platform/SystemLanguage.h"
 #include "localisation/LanguageDictionary.h"
 
+namespace engine {
+class Text;
+}
+
 class LanguageManager : public engine::Component, public engine::SingleInstance<LanguageManager> {
 public:
     static constexpr std::string_view loggerClassName = "LanguageManager";
@@ -42,6 +46,14 @@ public:
     std::string GetLangString(std::string_view key) const;
     // The text of key; defaultValue (and a warning) when the key is absent.
     std::string GetLangStringWithDefault(std::string_view key, std::string_view defaultValue) const;
+
+    // Puts the text of key into the label. False (with a warning) when the label is null or the
+    // text is missing or empty; the label then keeps its own text.
+    bool TranslateText(engine::Text* textLabel, std::string_view key) const;
+    // Puts the text of key, or defaultVal when it is missing, into the label; false when the
+    // label is null.
+    bool TranslateTextWithDefault(engine::Text* textLabel, std::string_view key,
+                                  std::string_view defaultVal) const;
 
     // The device language a GameLanguages value stands for; AUTO gives the device's language now,
     // a number outside the enumeration English.
