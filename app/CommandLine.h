@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Kestrova::App {
+
+// What the program was asked to do, read from its command line.
+struct Options {
+    bool headless = false;
+    int width = 540;  // window or headless canvas size in pixels
+    int height = 960;
+    std::string
+        language;  // device language override ("pl", "ja", "zh-rCN" ...); empty: the system's
+    std::string dataDir;     // writable data folder; empty: the default
+    std::string scriptFile;  // headless driver script
+    std::string portraitsDir;
+    std::string scene;  // first scene to show; empty: the game's own first scene
+    bool showHelp = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string_view>& args);
+
+// The usage text printed by --help and after a bad argument.
+std::string UsageText(std::string_view programName);
+
+}  // namespace Kestrova::App

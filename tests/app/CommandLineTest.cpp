@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+using Kestrova::App::ParseCommandLine;
+
+struct BadArgsCase {
+    const char* name;
+    std::vector<std::string_view> args;
+};
+
+class BadArgsTest : public testing::TestWithParam<BadArgsCase> {};
+
+TEST_P(BadArgsTest, AreRefusedWithAMessage) {
+    const auto result = ParseCommandLine(GetParam().args);
+    EXPECT_FALSE(result.options.has_value());
+    EXPECT_FALSE(result.error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadArgsTest,
+                         testing::Values(BadArgsCase{"Unknown", {"--fly"}},
+                                         BadArgsCase{"SizeWithoutValue", {"--size"}},
+                                         BadArgsCase{"SizeNotNumbers", {"--size", "wide"}},
+                                         BadArgsCase{"SizeTrailingText", {"--size", "540x960px"}},
+                                         BadArgsCase{"SizeTooSmall", {"--size", "0x960"}},
+                                         BadArgsCase{"ScriptNeedsHeadless", {"--script", "a.txt"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, ReadsADriverRun) {
+    const auto result = ParseCommandLine({"--headless", "--size", "1080x1920", "--lang", "ja",
+                                          "--data-dir", "/tmp/d", "--script", "run.txt"});
+    ASSERT_TRUE(result.options.has_value()) << result.error;
+    EXPECT_TRUE(result.options->headless);
+    EXPECT_EQ(result.options->width, 1080);
+    EXPECT_EQ(result.options->height, 1920);
+    EXPECT_EQ(result.options->language, "ja");
+    EXPECT_EQ(result.options->dataDir, "/tmp/d");
+    EXPECT_EQ(result.options->scriptFile, "run.txt");
+}
+
+TEST(CommandLine, DefaultsToAPhoneWindow) {
+    const auto result = ParseCommandLine({});
+    ASSERT_TRUE(result.options.has_value());
+    EXPECT_FALSE(result.options->headless);
+    EXPECT_EQ(result.options->width, 540);
+    EXPECT_EQ(result.options->height, 960);
+}
+
+}  // namespace
