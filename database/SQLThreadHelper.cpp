@@ -1,0 +1,68 @@
+#include "database/SQLThreadHelper.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/KSVEventManager.h"
+#include "database/SQLDatabaseManager.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Format.h"
+
+namespace Kestrova {
+
+void SQLThreadHelper::PrepareQuiz(engine::Component* gameSceneController,
+                                  const KSVGameState& gameState, QuizHandler initQuiz) {
+    jHandler = std::move(initQuiz);
+    CreateThreadAdapter(gameSceneController);
+    DoJobAsyncPrepareQuiz(gameState, jHandler);
+}
+
+void SQLThreadHelper::DoJobAsyncPrepareQuiz(const KSVGameState& gameState,
+                                            QuizHandler jobResultHandler) {
+    if (enabledDebugger.load()) {
+        engine::Debug::Log("SQLThreadHelper DoJobAsyncPrepareQuiz");
+    }
+    QuizSource source = quizSource;
+    if (!source) {
+        SQLiter::SQLDatabaseManager* manager = DatabaseForJob();
+        if (manager == nullptr) {
+            return;
+        }
+        source = [manager](const KSVRulesSet& rules) { return manager->GetPeopleQuizList(rules); };
+    }
+    QuizJob job{gameState.rulesSet, std::move(jobResultHandler), std::move(source)};
+    StartJob(
+        [job = std::move(job)](std::stop_token stop, const std::shared_ptr<UiHandOver>& handOver) {
+            ExecuteJobQuizPreparation(job, stop, handOver);
+        });
+}
+
+void SQLThreadHelper::ExecuteJobQuizPreparation(const QuizJob& job, std::stop_token stop,
+                                                const std::shared_ptr<UiHandOver>& handOver) {
+    if (enabledDebugger.load()) {
+        engine::Debug::Log("SQLThreadHelper ExecuteJobQuizPreparation");
+    }
+    // The list is the worker's until the hand-over; the action owns it from then on.
+    auto quizList = std::make_shared<QuizList>(job.source(job.rulesSet));
+    if (handOver == nullptr || stop.stop_requested()) {
+        return;
+    }
+    handOver->ExecuteOnUi([handler = job.handler, quizList] {
+        if (handler) {
+            handler(std::move(*quizList));
+        }
+    });
+}
+
+void SQLThreadHelper::NotifyQuizIsReady(const QuizList& quizList) {
+    engine::Debug::Log("NotifyQuizIsReady");
+    if (enabledDebugger.load()) {
+        for (std::size_t i = 0; i < quizList.size(); ++i) {
+            engine::Debug::Log(engine::Format("QuizQuestion: {0}, ", i) + "\n" +
+                               quizList[i].ToString());
+        }
+    }
+    KSVEventManager::TriggerEvent(GameEvents::QUIZ_IS_READY_EVENT);
+}
+
+}  // namespace Kestrova
