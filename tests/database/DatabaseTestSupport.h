@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/ScopedLogCapture.h"
 
 namespace SQLiter::testing {
 
@@ -135,6 +136,7 @@ protected:
     std::filesystem::path packaged() const { return assets() / "quizdatabase.sqlite"; }
     std::filesystem::path working() const { return data() / "quizdatabase.sqlite"; }
 
+    engine::ScopedLogCapture log;  // keeps the manager's lines out of the test output
     TempFolder folder;
     std::unique_ptr<engine::Runtime> runtime = std::make_unique<engine::Runtime>();
 };

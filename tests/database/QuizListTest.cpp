@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "DatabaseTestSupport.h"
+#include "core/KSVRulesSet.h"
+#include "database/SQLDatabaseManager.h"
+
+namespace {
+
+using Kestrova::KSVRulesSet;
+using Kestrova::LevelType;
+using Kestrova::PrefsValues::AnswersNumber;
+using Kestrova::PrefsValues::QuestionsNumber;
+using SQLiter::SQLDatabaseManager;
+using SQLiter::testing::ExecuteSql;
+
+struct QuizCase {
+    LevelType level;
+    QuestionsNumber questions;
+    AnswersNumber answers;
+    std::size_t entries;  // the fixture's categories 1-7 hold 7 persons, category 8 holds 3
+};
+
+const QuizCase QUIZ_CASES[] = {
+    {LevelType::LEVEL_1, QuestionsNumber::FIVE, AnswersNumber::FOUR, 5},
+    {LevelType::LEVEL_2, QuestionsNumber::FIVE, AnswersNumber::SIX, 5},
+    {LevelType::LEVEL_3, QuestionsNumber::TEN, AnswersNumber::FOUR, 7},
+    {LevelType::LEVEL_7, QuestionsNumber::FIFTEEN, AnswersNumber::SIX, 7},
+    {LevelType::LEVEL_8, QuestionsNumber::TWENTY, AnswersNumber::SIX, 3},
+    {LevelType::LEVEL_9, QuestionsNumber::TWENTY, AnswersNumber::SIX, 20},
+    {LevelType::LEVEL_10, QuestionsNumber::THIRTY_FIVE, AnswersNumber::SIX, 35},
+    {LevelType::LEVEL_UNDEFINED, QuestionsNumber::TEN, AnswersNumber::FOUR, 10},
+    {LevelType::LEVEL_UNDEFINED, QuestionsNumber::FIFTY, AnswersNumber::SIX, 50},
+};
+
+class QuizListTest : public SQLiter::testing::ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        PackageFixture();
+    }
+
+    static KSVRulesSet Rules(LevelType level, QuestionsNumber questions, AnswersNumber answers) {
+        KSVRulesSet rules;
+        rules.level = level;
+        rules.questionsNumber = questions;
+        rules.answersNumber = answers;
+        return rules;
+    }
+};
+
+TEST_F(QuizListTest, EveryEntryHasItsCorrectPersonFirstAndOnlyOtherPersonsAsWrongAnswers) {
+    SQLDatabaseManager& db = StartManager();
+    const std::map<std::int32_t, std::int32_t> categories = SQLiter::testing::FixtureCategories();
+    for (const QuizCase& c : QUIZ_CASES) {
+        SCOPED_TRACE("level " + std::to_string(static_cast<int>(c.level)));
+        const std::size_t answers = c.answers == AnswersNumber::FOUR ? 4 : 6;
+        const Kestrova::QuizList quiz =
+            db.GetPeopleQuizList(Rules(c.level, c.questions, c.answers));
+        ASSERT_EQ(quiz.size(), c.entries);
+        std::set<std::int32_t> correctIds;
+        bool wrongOutsideCategory = false;
+        for (const Kestrova::KSVQuizEntry& entry : quiz) {
+            ASSERT_EQ(entry.peopleList.size(), answers);
+            const Kestrova::KSVPerson& correct = *entry.peopleList.front();
+            EXPECT_TRUE(correct.isCorrectAnswer);
+            EXPECT_TRUE(correctIds.insert(correct.id).second) << "drawn twice: " << correct.id;
+            const bool byCategory =
+                static_cast<int>(c.level) >= 1 && static_cast<int>(c.level) <= 8;
+            if (byCategory) {
+                EXPECT_EQ(categories.at(correct.id), static_cast<int>(c.level)) << correct.id;
+            }
+            std::set<std::int32_t> wrongIds;
+            for (std::size_t i = 1; i < entry.peopleList.size(); ++i) {
+                const Kestrova::KSVPerson& wrong = *entry.peopleList[i];
+                EXPECT_FALSE(wrong.isCorrectAnswer);
+                EXPECT_NE(wrong.id, correct.id);
+                EXPECT_TRUE(wrongIds.insert(wrong.id).second) << "repeated: " << wrong.id;
+                wrongOutsideCategory |= categories.at(wrong.id) != categories.at(correct.id);
+            }
+        }
+        // Wrong answers come from every category (chance of none outside: below 1e-9).
+        EXPECT_TRUE(wrongOutsideCategory);
+    }
+}
+
+TEST_F(QuizListTest, FreeGamesAndHighLevelsDrawFromEveryCategory) {
+    SQLDatabaseManager& db = StartManager();
+    const std::map<std::int32_t, std::int32_t> categories = SQLiter::testing::FixtureCategories();
+    for (const LevelType level : {LevelType::LEVEL_9, LevelType::LEVEL_UNDEFINED}) {
+        std::set<std::int32_t> seen;
+        for (const auto& entry :
+             db.GetPeopleQuizList(Rules(level, QuestionsNumber::FIFTY, AnswersNumber::FOUR))) {
+            seen.insert(categories.at(entry.peopleList.front()->id));
+        }
+        EXPECT_EQ(seen.size(), 8u);  // 50 of the 52 persons drawn
+    }
+}
+
+TEST_F(QuizListTest, SettingsOutsideTheirRangeGiveAnEmptyQuiz) {
+    SQLDatabaseManager& db = StartManager();
+    EXPECT_TRUE(db.GetPeopleQuizList(Rules(LevelType::LEVEL_UNDEFINED,
+                                           static_cast<QuestionsNumber>(9), AnswersNumber::FOUR))
+                    .empty());
+    EXPECT_TRUE(db.GetPeopleQuizList(Rules(LevelType::LEVEL_UNDEFINED, QuestionsNumber::TEN,
+                                           static_cast<AnswersNumber>(-3)))
+                    .empty());
+}
+
+TEST_F(QuizListTest, TooFewPersonsForTheWrongAnswersLeaveTheEntryOut) {
+    SQLDatabaseManager& db = StartManager();
+    ExecuteSql(working(), "UPDATE person SET activePerson = 0 WHERE id > 4");
+    log.Clear();
+    // Four persons: four-answer questions are complete, six-answer ones cannot be.
+    EXPECT_EQ(db.GetPeopleQuizList(
+                    Rules(LevelType::LEVEL_UNDEFINED, QuestionsNumber::TEN, AnswersNumber::FOUR))
+                  .size(),
+              4u);
+    EXPECT_TRUE(db.GetPeopleQuizList(
+                      Rules(LevelType::LEVEL_UNDEFINED, QuestionsNumber::TEN, AnswersNumber::SIX))
+                    .empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "too few wrong answers"), 4);
+}
+
+}  // namespace
