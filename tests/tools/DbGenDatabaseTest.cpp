@@ -261,5 +261,31 @@ TEST_F(GeneratedDatabaseTest, RewriteReplacesAnOlderFileWhole) {
     EXPECT_EQ(Active().size(), 3u);
 }
 
+// A person waiting for its portrait carries a Commons file name but no credits yet; it is
+// never in play, and a portrait that ships without credits is a content fault.
+TEST_F(GeneratedDatabaseTest, PersonWithoutCreditsStaysInactive) {
+    auto files = Testing::ValidSourceFiles();
+    std::string& persons = files.at("persons.tsv");
+    const auto replace = [&persons](const std::string& search, const std::string& text) {
+        persons.replace(persons.find(search), search.size(), text);
+    };
+    replace("\tdates\n", "\tdates\tcommons_file\n");
+    replace("2\tCC BY 2.0\tCy Author\tsrc.example/3\t", "2\t\t\t\t\tCyd portrait.jpg");
+    WriteSource(files);
+    ASSERT_EQ(Generate(), Generator::EXIT_WRITTEN) << err.str();
+    EXPECT_THAT(Active(),
+                ElementsAre(ElementsAre("1", "1"), ElementsAre("2", "1"), ElementsAre("3", "0")));
+    EXPECT_THAT(Query(options.output, "SELECT license_id, author FROM corr_images WHERE _id = 3"),
+                ElementsAre(ElementsAre("NULL", "NULL")));
+
+    folder.Write("portraits/cyd.png", "x");
+    ASSERT_EQ(Generate(folder.path() / "portraits"), Generator::EXIT_WRITTEN) << err.str();
+    EXPECT_THAT(Active(),
+                ElementsAre(ElementsAre("1", "0"), ElementsAre("2", "0"), ElementsAre("3", "0")));
+    EXPECT_THAT(err.str(), HasSubstr("persons.tsv:4: licence, author, source_link: portrait "
+                                     "'cyd' ships without credits; the person stays inactive"));
+    EXPECT_EQ(Generate(folder.path() / "portraits", true), Generator::EXIT_REFUSED);
+}
+
 }  // namespace
 }  // namespace Kestrova::DbGen

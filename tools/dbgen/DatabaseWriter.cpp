@@ -22,7 +22,7 @@ CREATE TABLE gender (_id INTEGER PRIMARY KEY, gender_name TEXT NOT NULL);
 CREATE TABLE licenses (_id INTEGER PRIMARY KEY, licenseName TEXT NOT NULL,
     licenseSite TEXT NOT NULL);
 CREATE TABLE corr_images (_id INTEGER PRIMARY KEY, correct_img TEXT NOT NULL,
-    license_id INTEGER NOT NULL REFERENCES licenses(_id), author TEXT, source_link TEXT);
+    license_id INTEGER REFERENCES licenses(_id), author TEXT, source_link TEXT);
 CREATE TABLE description (_id INTEGER PRIMARY KEY, content TEXT, dates TEXT,
     short_content TEXT);
 )sql";
@@ -76,6 +76,10 @@ public:
     }
     Insert& Int(int value) {
         sqlite3_bind_int(statement_.get(), ++index_, value);
+        return *this;
+    }
+    Insert& Null() {
+        sqlite3_bind_null(statement_.get(), ++index_);
         return *this;
     }
     Insert& Text(const std::string& value) {
@@ -137,7 +141,13 @@ bool InsertRows(sqlite3* db, const QuizSource& source, const std::vector<bool>& 
                           Placeholders(LANGUAGE_COUNT + 7) + ")");
     for (std::size_t i = 0; ok && i < source.persons.size(); ++i) {
         const Person& p = source.persons[i];
-        ok = image.Int(p.id).Text(p.image).Int(p.licenceId).Text(p.author).Text(p.sourceLink).Run();
+        image.Int(p.id).Text(p.image);
+        if (p.creditsPending) {
+            image.Null();
+        } else {
+            image.Int(p.licenceId);
+        }
+        ok = image.Text(p.author).Text(p.sourceLink).Run();
         ok = ok && description.Int(p.id).Text(p.dates).Run();
         website.Int(p.id);
         person.Int(p.id);

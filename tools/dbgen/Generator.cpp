@@ -34,21 +34,31 @@ bool Refuse(const Diagnostics& diagnostics, const GeneratorOptions& options, std
     return true;
 }
 
+// A portrait without credits cannot be shown in the gallery, so its person stays out of play.
 std::vector<bool> ActiveFlags(const std::vector<Person>& persons,
-                              const std::optional<std::filesystem::path>& portraits,
+                              const std::optional<std::filesystem::path>& portraits, bool strict,
                               std::ostream& out, Diagnostics& diagnostics) {
+    std::vector<bool> active;
     if (!portraits) {
-        out << "no portrait folder given: every person is active\n";
-        return std::vector<bool>(persons.size(), true);
+        out << "no portrait folder given: every person with credits is active\n";
+        for (const Person& person : persons) {
+            active.push_back(!person.creditsPending);
+        }
+        return active;
     }
     const PortraitFolder folder(*portraits);
     if (!folder.exists()) {
         diagnostics.Warning({portraits->string(), 0}, "",
                             "portrait folder does not exist: every person is inactive");
     }
-    std::vector<bool> active;
     for (const Person& person : persons) {
-        active.push_back(folder.HasPortrait(person.image));
+        const bool shipped = folder.HasPortrait(person.image);
+        if (shipped && person.creditsPending) {
+            diagnostics.Fault(
+                strict, person.where, "licence, author, source_link",
+                "portrait '" + person.image + "' ships without credits; the person stays inactive");
+        }
+        active.push_back(shipped && !person.creditsPending);
     }
     out << "portraits: " << folder.size() << " files in " << portraits->string() << "\n";
     return active;
@@ -103,7 +113,8 @@ int Generator::Run(const GeneratorOptions& options, std::ostream& out, std::ostr
     }
     Diagnostics content;
     ContentCheck::Run(source, options.strict, out, content);
-    const std::vector<bool> active = ActiveFlags(source.persons, options.portraits, out, content);
+    const std::vector<bool> active =
+        ActiveFlags(source.persons, options.portraits, options.strict, out, content);
     LevelReport::Print(source, active, options.strict, out, content);
     if (Refuse(content, options, err)) {
         return EXIT_REFUSED;

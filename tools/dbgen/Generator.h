@@ -12,7 +12,7 @@ namespace Kestrova::DbGen {
 struct GeneratorOptions {
     std::filesystem::path source;                    // folder of the .tsv sources
     std::filesystem::path output;                    // database file to write
-    std::optional<std::filesystem::path> portraits;  // absent: every person is active
+    std::optional<std::filesystem::path> portraits;  // absent: every person with credits is active
     std::string version = "1";                       // db_info.version
     bool strict = false;  // content faults and starved levels are errors, not warnings
 };

@@ -19,6 +19,8 @@ constexpr std::array<std::string_view, 3> CATEGORY_COLUMNS = {"id", "name", "the
 constexpr std::array<std::string_view, 3> LICENCE_COLUMNS = {"id", "name", "link"};
 constexpr std::array<std::string_view, 8> PERSON_COLUMNS = {
     "id", "image", "sex", "category", "licence", "author", "source_link", "dates"};
+// Read by the portrait fetch tool only; the database does not store it.
+constexpr std::array<std::string_view, 1> PERSON_OPTIONAL_COLUMNS = {"commons_file"};
 constexpr std::array<std::string_view, 5> NAME_COLUMNS = {"person", "lang", "name", "page", "note"};
 constexpr std::string_view NOTE_ENGLISH_PAGE = "en-page";
 constexpr std::string_view NOTE_REVIEW = "review";
@@ -129,8 +131,8 @@ void LoadLicences(const std::filesystem::path& folder, QuizSource& source,
 
 void LoadPersons(const std::filesystem::path& folder, QuizSource& source,
                  Diagnostics& diagnostics) {
-    const auto file =
-        TsvFile::Load(folder / SourceLoader::PERSONS_FILE, PERSON_COLUMNS, diagnostics);
+    const auto file = TsvFile::Load(folder / SourceLoader::PERSONS_FILE, PERSON_COLUMNS,
+                                    diagnostics, PERSON_OPTIONAL_COLUMNS);
     if (!file) {
         return;
     }
@@ -159,15 +161,20 @@ void LoadPersons(const std::filesystem::path& folder, QuizSource& source,
             ok = false;
         }
         ok = category.has_value() && ok;
+        // A person whose portrait has not arrived yet has no credits at all; it stays inactive.
+        const bool pending =
+            row.fields[4].empty() && row.fields[5].empty() && row.fields[6].empty();
         const auto licence =
             std::find_if(source.licences.begin(), source.licences.end(),
                          [&](const Licence& l) { return l.name == row.fields[4]; });
-        if (licence == source.licences.end()) {
-            diagnostics.Error(row.where, "licence", "unknown licence " + Quoted(row.fields[4]));
-            ok = false;
+        if (!pending) {
+            if (licence == source.licences.end()) {
+                diagnostics.Error(row.where, "licence", "unknown licence " + Quoted(row.fields[4]));
+                ok = false;
+            }
+            ok = RequireText(row, 5, "author", diagnostics) && ok;
+            ok = RequireText(row, 6, "source_link", diagnostics) && ok;
         }
-        ok = RequireText(row, 5, "author", diagnostics) && ok;
-        ok = RequireText(row, 6, "source_link", diagnostics) && ok;
         if (!ok || !ClaimId(seen, *id, row.where, diagnostics)) {
             continue;
         }
@@ -176,10 +183,12 @@ void LoadPersons(const std::filesystem::path& folder, QuizSource& source,
         person.image = image;
         person.sex = sex;
         person.categoryId = *category;
-        person.licenceId = licence->id;
+        person.licenceId = pending ? 0 : licence->id;
+        person.creditsPending = pending;
         person.author = row.fields[5];
         person.sourceLink = row.fields[6];
         person.dates = row.fields[7];
+        person.commonsFile = row.fields[8];
         person.where = row.where;
         source.persons.push_back(std::move(person));
     }

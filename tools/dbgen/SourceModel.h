@@ -43,10 +43,12 @@ struct Person {
     std::string image;  // portrait file name as stored in correct_img
     std::string sex;    // "male" or "female"
     int categoryId = 0;
-    int licenceId = 0;
+    int licenceId = 0;            // 0 while credits are pending
+    bool creditsPending = false;  // no licence, author or source yet: never active
     std::string author;
     std::string sourceLink;
     std::string dates;
+    std::string commonsFile;  // Wikimedia Commons file of the original, for the fetch tool
     std::array<LocalName, LANGUAGE_COUNT> names;
     SourcePosition where;
 };

@@ -31,7 +31,8 @@ bool IsSkipped(std::string_view line) {
 
 std::optional<TsvFile> TsvFile::Load(const std::filesystem::path& path,
                                      std::span<const std::string_view> columns,
-                                     Diagnostics& diagnostics) {
+                                     Diagnostics& diagnostics,
+                                     std::span<const std::string_view> optional) {
     const std::string fileName = path.string();
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -39,6 +40,8 @@ std::optional<TsvFile> TsvFile::Load(const std::filesystem::path& path,
         return std::nullopt;
     }
     TsvFile file;
+    std::vector<std::string_view> known(columns.begin(), columns.end());
+    known.insert(known.end(), optional.begin(), optional.end());
     std::vector<std::size_t> order;  // header position -> requested column
     bool haveHeader = false;
     std::string text;
@@ -58,12 +61,18 @@ std::optional<TsvFile> TsvFile::Load(const std::filesystem::path& path,
         if (!haveHeader) {
             bool usable = true;
             for (const std::string& name : fields) {
-                const auto found = std::find(columns.begin(), columns.end(), name);
-                if (found == columns.end()) {
+                const auto found = std::find(known.begin(), known.end(), name);
+                if (found == known.end()) {
                     diagnostics.Error(where, name, "unknown column in the header");
                     usable = false;
+                    continue;
+                }
+                const auto index = static_cast<std::size_t>(found - known.begin());
+                if (std::find(order.begin(), order.end(), index) != order.end()) {
+                    diagnostics.Error(where, name, "a column is named twice in the header");
+                    usable = false;
                 } else {
-                    order.push_back(static_cast<std::size_t>(found - columns.begin()));
+                    order.push_back(index);
                 }
             }
             for (const std::string_view column : columns) {
@@ -71,10 +80,6 @@ std::optional<TsvFile> TsvFile::Load(const std::filesystem::path& path,
                     diagnostics.Error(where, column, "column missing from the header");
                     usable = false;
                 }
-            }
-            if (usable && fields.size() != columns.size()) {
-                diagnostics.Error(where, "", "a column is named twice in the header");
-                usable = false;
             }
             if (!usable) {
                 return std::nullopt;
@@ -89,7 +94,7 @@ std::optional<TsvFile> TsvFile::Load(const std::filesystem::path& path,
             continue;
         }
         // Trailing empty fields may be left out, as editors often drop trailing tabs.
-        Row row{where, std::vector<std::string>(columns.size())};
+        Row row{where, std::vector<std::string>(known.size())};
         for (std::size_t i = 0; i < fields.size(); ++i) {
             row.fields[order[i]] = std::move(fields[i]);
         }

@@ -21,11 +21,14 @@ public:
         std::vector<std::string> fields;  // one per requested column
     };
 
-    // Reads path; its header must name exactly `columns`. Faults go to diagnostics; nothing
-    // is returned when the file cannot be used at all (missing, bad header).
+    // Reads path; its header must name every one of `columns` and may name any of
+    // `optional`, whose fields follow them in each row (empty when the header lacks it).
+    // Faults go to diagnostics; nothing is returned when the file cannot be used at all
+    // (missing, bad header).
     static std::optional<TsvFile> Load(const std::filesystem::path& path,
                                        std::span<const std::string_view> columns,
-                                       Diagnostics& diagnostics);
+                                       Diagnostics& diagnostics,
+                                       std::span<const std::string_view> optional = {});
 
     const std::vector<Row>& rows() const { return rows_; }
 
