@@ -1,0 +1,120 @@
+#include "database/ResourceManager.h"
+
+#include <array>
+#include <cctype>
+
+#include "database/KSVStringExtension.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Format.h"
+#include "engine/platform/Resources.h"
+
+namespace Kestrova {
+
+namespace {
+
+constexpr std::string_view HTTPS_PREFIX = "https://";
+constexpr std::string_view HTTP_PREFIX = "http://";
+constexpr std::array<char, 16> HEX_DIGITS = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                             '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsUnreserved(unsigned char c) {
+    return std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.' || c == '~';
+}
+
+// RFC 3986 percent-encoding of the UTF-8 bytes of text.
+std::string PercentEncode(std::string_view text) {
+    std::string encoded;
+    encoded.reserve(text.size() * 3);
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x80 && IsUnreserved(byte)) {
+            encoded += ch;
+        } else {
+            encoded += '%';
+            encoded += HEX_DIGITS[byte >> 4];
+            encoded += HEX_DIGITS[byte & 0x0F];
+        }
+    }
+    return encoded;
+}
+
+engine::Sprite FindSprite(const std::string& resourcePath) {
+    if (auto file = engine::Resources::FindPicture(resourcePath)) {
+        return engine::Sprite::FromFile(std::move(*file));
+    }
+    return {};
+}
+
+}  // namespace
+
+void ResourceManager::Awake() {
+    ClaimSingleInstance(*this);
+}
+
+void ResourceManager::OnDestroy() {
+    ReleaseSingleInstance(*this);
+}
+
+engine::Sprite ResourceManager::GetPersonSprite(const KSVPerson& person) {
+    const std::string imageName = person.image ? person.image->imageName : std::string();
+    engine::Sprite sprite = FindSprite(std::string(PATH_TO_TESSARIN) + imageName);
+    if (sprite.IsEmpty()) {
+        engine::Debug::LogWarning(
+            engine::Format("Sprite is null: image: {0}, id: {1}", imageName, person.id));
+    }
+    return sprite;
+}
+
+engine::Sprite ResourceManager::GetMoreGamesSprite(std::string_view logoName,
+                                                   std::string_view appName) {
+    engine::Sprite sprite = FindSprite(std::string(PATH_TO_MORE_GAMES) + std::string(logoName));
+    if (sprite.IsEmpty()) {
+        engine::Debug::LogWarning(engine::Format("Sprite is null: image: {0}", appName));
+    }
+    return sprite;
+}
+
+std::string ResourceManager::ValidateWebsite(std::string_view website) {
+    std::string address(website);
+    // A stored "http://" address is opened as it is: a second scheme in front would break it.
+    if (!StartsWithIgnoringCase(address, HTTPS_PREFIX) &&
+        !StartsWithIgnoringCase(address, HTTP_PREFIX)) {
+        address = engine::Format("https://{0}", website);
+        engine::Debug::LogError(engine::Format("{0}, {1}", address, website));
+    }
+    const std::size_t lastSeparator = address.rfind('/');
+    const std::string_view pageName = std::string_view(address).substr(
+        lastSeparator == std::string::npos ? 0 : lastSeparator + 1);
+    if (KSVStringExtension::ContainsNonAsciiChars(pageName)) {
+        return ConvertWebsiteStringToAscii(address, pageName, lastSeparator);
+    }
+    return address;
+}
+
+std::string ResourceManager::ConvertWebsiteStringToAscii(std::string_view wikiPage,
+                                                         std::string_view wikiPageNamePart,
+                                                         std::size_t lastIndexSeparator) {
+    const std::string encoded = PercentEncode(wikiPageNamePart);
+    // Without a separator the whole address is the page name.
+    const std::string converted =
+        lastIndexSeparator == std::string::npos || lastIndexSeparator > wikiPage.size()
+            ? encoded
+            : engine::Format("{0}/{1}", wikiPage.substr(0, lastIndexSeparator), encoded);
+    engine::Debug::LogWarning(
+        engine::Format("Wikipage: Org page: {0}, \nNew page: {1}", wikiPage, converted));
+    return converted;
+}
+
+}  // namespace Kestrova
