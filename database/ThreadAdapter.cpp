@@ -27,20 +27,39 @@ ThreadAdapter& ThreadAdapter::CreateUnder(engine::Component* parent, std::string
 
 void ThreadAdapter::Awake() {
     gameObject().SetName(std::string(OBJECT_NAME));
-    gameObject().SetActive(false);
+    // Under a hidden screen it wakes only when shown, possibly after StartAdapter.
+    if (!polling) {
+        gameObject().SetActive(false);
+    }
+}
+
+void ThreadAdapter::OnEnable() {
+    PollIfActive();
+}
+
+void ThreadAdapter::OnDisable() {
+    waiting = 0;  // the engine stops the routines of a disabled component
 }
 
 void ThreadAdapter::StartAdapter() {
-    gameObject().SetActive(true);
+    StopWaiting();
+    polling = true;
     handOverState->debugLog.store(debbugerEnabled);
     handOverState->Rearm();
-    StopWaiting();
-    waiting = StartRoutine(WaitForAction(WAIT_TIME_SECONDS));
+    gameObject().SetActive(true);
+    PollIfActive();
+}
+
+void ThreadAdapter::PollIfActive() {
+    if (polling && waiting == 0 && isActiveAndEnabled()) {
+        waiting = StartRoutine(WaitForAction(WAIT_TIME_SECONDS));
+    }
 }
 
 engine::Routine ThreadAdapter::WaitForAction(float waitTime) {
     while (true) {
         if (std::unique_ptr<UiHandOver::Action> action = handOverState->TakeAction()) {
+            polling = false;
             waiting = 0;
             (*action)();
             // Still valid: destroying objects (even this adapter's screen) waits for the end of
@@ -57,12 +76,14 @@ void ThreadAdapter::ExecuteOnUi(UiHandOver::Action action) {
 }
 
 void ThreadAdapter::StopWorkThreadAdapter() {
+    polling = false;
     StopWaiting();
     handOverState->Rearm();
 }
 
 void ThreadAdapter::DestroyThreadAdapter() {
     engine::Debug::Log("DestroyThreadAdapter");
+    polling = false;
     StopWaiting();
     engine::Destroy(gameObject());
 }

@@ -5,8 +5,10 @@
 // result, so it goes away with that screen; an action is never run after that.
 //
 // Lifecycle: created inactive (its object is named "ThreadAdapter"); StartAdapter activates it
-// and starts polling; after running its action it is inactive again. A job that never hands
-// over (cancelled or failed) leaves it polling harmlessly until its screen is unloaded.
+// and starts polling; after running its action it is inactive again. It polls only while active
+// in the hierarchy: a screen hidden meanwhile resumes polling when it is shown again. A job that
+// never hands over (cancelled or failed) leaves it polling harmlessly until its screen is
+// unloaded.
 
 #include <memory>
 #include <string_view>
@@ -47,13 +49,17 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // Checks at once, then every waitTime seconds, until an action has been handed over.
     engine::Routine WaitForAction(float waitTime);
     void StopWaiting();
+    void PollIfActive();
 
     std::shared_ptr<UiHandOver> handOverState;
+    bool polling = false;  // started, and its action has not run yet
     engine::RoutineHandle waiting = 0;
 };
 

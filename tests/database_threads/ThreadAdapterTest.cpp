@@ -124,6 +124,31 @@ TEST_F(ThreadAdapterTest, CancelledHandOverIsNeverRunWhenTheWorkerHandsOverBefor
     }
 }
 
+// A screen hidden while its quiz is prepared (before or after the start) takes the result once
+// it is shown again.
+TEST_F(ThreadAdapterTest, HiddenScreenPollsAgainOnceShown) {
+    for (const bool hiddenBeforeStart : {true, false}) {
+        SCOPED_TRACE(hiddenBeforeStart ? "hidden before the start" : "hidden while polling");
+        deliveries = 0;
+        ThreadAdapter& another = ThreadAdapter::CreateUnder(&controller, "");
+        if (hiddenBeforeStart) {
+            controller.gameObject().SetActive(false);
+        }
+        another.StartAdapter();
+        auto job = StartJob(another.handOver());
+        RunFrames(2);
+        controller.gameObject().SetActive(false);
+        job->ReleaseAndJoin();
+        runtime.RunFor(2.0, FRAME_SECONDS);
+        EXPECT_EQ(deliveries, 0);
+
+        controller.gameObject().SetActive(true);
+        RunUntilDelivered(POLL_SECONDS + CLOCK_SLACK);
+        EXPECT_EQ(deliveries, 1);
+        EXPECT_FALSE(another.gameObject().activeSelf());
+    }
+}
+
 TEST_F(ThreadAdapterTest, JobOutlivingItsScreenHandsOverIntoNothing) {
     adapter.StartAdapter();
     auto job = StartJob(adapter.handOver());
