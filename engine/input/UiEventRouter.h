@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/render/PointF.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+class GameObject;
+
+// Turns the primary pointer's down, move and up into the UI's pointer events (see
+// PointerHandlers.h): the raycaster finds the topmost graphic under the pointer and the events
+// go to the nearest handlers above it. Every handler of that kind on the chosen object gets the
+// event. Controls under a CanvasGroup that is not interactable get none. A release away from
+// the pressed control is no click, and nor is a release after a drag began. Positions are
+// reference-canvas pixels.
+class UiEventRouter {
+public:
+    // How far the pointer moves before a press becomes a drag.
+    static constexpr float DRAG_THRESHOLD = 20.f;
+
+    void PointerDown(PointF position);
+    void PointerMove(PointF position);
+    void PointerUp(PointF position);
+    void Scroll(PointF position, float notches);
+    // Ends a press without a click (the window lost the pointer).
+    void Cancel();
+
+    bool isPointerDown() const { return down_; }
+    // The object that received the pointer down, while the pointer is down.
+    GameObject* pressedObject() const { return pressed_.Get(); }
+
+private:
+    void Track(PointF position);
+
+    PointerEventData event_;
+    WeakRef<GameObject> pressed_;
+    WeakRef<GameObject> dragged_;
+    bool down_ = false;
+    bool dragging_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/testing/EngineHost.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Debug.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextStyle.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiTextEngine.h"
+
+namespace engine::testing {
+
+namespace {
+
+// The game's codes ("jp", "zh-rCN") and plain locale names ("pl", "pt_BR", "zh_CN").
+std::optional<SystemLanguage> LanguageForCode(std::string_view code) {
+    if (code == "jp") {
+        return SystemLanguage::Japanese;
+    }
+    std::string locale(code);
+    if (const auto r = locale.find("-r"); r != std::string::npos) {
+        locale.replace(r, 2, "_");
+    }
+    std::replace(locale.begin(), locale.end(), '-', '_');
+    const SystemLanguage language = SystemLanguageFromLocale(locale);
+    if (language == SystemLanguage::Unknown) {
+        return std::nullopt;
+    }
+    return language;
+}
+
+void ApplyLanguage(const std::string& code) {
+    if (code.empty()) {
+        return;
+    }
+    const auto language = LanguageForCode(code);
+    if (!language) {
+        Debug::LogWarning("EngineHost: unknown language code \"" + code +
+                          "\", keeping the system language");
+        return;
+    }
+    Application::SetSystemLanguageOverride(*language);
+    Text::SetDefaultLanguage(TextLanguageForCode(code));
+}
+
+}  // namespace
+
+std::unique_ptr<EngineHost> EngineHost::Create(const EngineOptions& options) {
+    std::unique_ptr<EngineHost> host(new EngineHost(options));
+    RendererSettings settings;
+    settings.width = std::max(1, options.width);
+    settings.height = std::max(1, options.height);
+    settings.headless = options.headless;
+    settings.vsync = options.vsync;
+    settings.fonts = options.fonts;
+    host->renderer_ = Renderer::Create(settings);
+    if (host->renderer_ == nullptr) {
+        Debug::LogError("EngineHost: no renderer, the engine cannot start");
+        return nullptr;
+    }
+    if (!options.dataDir.empty()) {
+        Application::SetDataFolder(options.dataDir);
+    }
+    ApplyLanguage(options.language);
+    UiTextEngine::Use(&host->renderer_->text());
+    host->uiRenderer_ = std::make_unique<UiRenderer>(*host->renderer_);
+    host->input_ = std::make_unique<InputSystem>();
+    host->runtime_ = std::make_unique<Runtime>();
+    host->uiRenderer_->Install(*host->runtime_);
+    return host;
+}
+
+EngineHost::EngineHost(EngineOptions options) : options_(std::move(options)) {}
+
+EngineHost::~EngineHost() {
+    runtime_.reset();
+    input_.reset();
+    UiTextEngine::Use(nullptr);
+    uiRenderer_.reset();
+    renderer_.reset();
+    // The next engine of this process starts from the defaults again.
+    if (!options_.language.empty()) {
+        Application::SetSystemLanguageOverride(std::nullopt);
+        Text::SetDefaultLanguage(TextLanguage::Default);
+    }
+    if (!options_.dataDir.empty()) {
+        Application::SetDataFolder({});
+    }
+}
+
+void EngineHost::Frame(float deltaSeconds, const std::function<void(InputSystem&)>& feed) {
+    input_->BeginFrame();
+    if (feed) {
+        feed(*input_);
+    }
+    runtime_->Step(deltaSeconds);
+}
+
+}  // namespace engine::testing

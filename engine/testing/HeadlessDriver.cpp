@@ -1,0 +1,224 @@
+#include "engine/testing/HeadlessDriver.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Debug.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/EngineHost.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine::testing {
+
+namespace {
+
+const RectF CANVAS_RECT{0.f, 0.f, Renderer::CANVAS_WIDTH, Renderer::CANVAS_HEIGHT};
+
+// The part of the object's rectangle that masks above it leave visible.
+RectF VisibleRect(const GameObject& object, const RectTransform& rect) {
+    RectF visible = rect.GetCanvasRect().Intersect(CANVAS_RECT);
+    for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) {
+        const auto* mask = o->GetComponent<RectMask>();
+        if (mask != nullptr && mask->enabled()) {
+            if (const auto* maskRect = o->GetComponent<RectTransform>()) {
+                visible = visible.Intersect(maskRect->GetCanvasRect());
+            }
+        }
+    }
+    return visible;
+}
+
+}  // namespace
+
+std::unique_ptr<HeadlessDriver> HeadlessDriver::Start(EngineOptions options) {
+    options.headless = true;
+    std::unique_ptr<EngineHost> host = EngineHost::Create(options);
+    if (host == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<HeadlessDriver>(new HeadlessDriver(std::move(host)));
+}
+
+HeadlessDriver::HeadlessDriver(std::unique_ptr<EngineHost> host) : host_(std::move(host)) {}
+
+HeadlessDriver::~HeadlessDriver() = default;
+
+bool HeadlessDriver::LoadScene(std::string_view name, int maxFrames) {
+    if (!SceneManager::IsRegistered(name)) {
+        Debug::LogError("HeadlessDriver: no scene named \"" + std::string(name) + "\"");
+        return false;
+    }
+    auto operation = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);
+    for (int i = 0; i < maxFrames && !operation->isDone(); ++i) {
+        Step();
+    }
+    if (!operation->isDone() || !operation->succeeded()) {
+        Debug::LogError("HeadlessDriver: scene \"" + std::string(name) + "\" did not load");
+        return false;
+    }
+    Step();  // its components start and it is drawn once
+    return true;
+}
+
+void HeadlessDriver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        host_->Frame(stepSeconds());
+    }
+}
+
+void HeadlessDriver::RunFor(double seconds) {
+    Runtime& rt = runtime();
+    const double end = rt.clock().unscaledTime() + seconds - 1e-9;
+    while (rt.clock().unscaledTime() < end) {
+        Step();
+    }
+}
+
+bool HeadlessDriver::Tap(std::string_view path) {
+    const auto center = CenterOf(path);
+    if (!center) {
+        Debug::LogError("HeadlessDriver: cannot tap \"" + std::string(path) +
+                        "\": no such object with a rectangle");
+        return false;
+    }
+    TapAt(*center);
+    return true;
+}
+
+void HeadlessDriver::TapAt(PointF canvasPoint) {
+    PointerDown(canvasPoint);
+    PointerUp(canvasPoint);
+}
+
+void HeadlessDriver::PointerDown(PointF canvasPoint) {
+    host_->Frame(stepSeconds(), [canvasPoint](InputSystem& in) { in.PointerDown(canvasPoint); });
+}
+
+void HeadlessDriver::PointerMove(PointF canvasPoint) {
+    host_->Frame(stepSeconds(), [canvasPoint](InputSystem& in) { in.PointerMove(canvasPoint); });
+}
+
+void HeadlessDriver::PointerUp(PointF canvasPoint) {
+    host_->Frame(stepSeconds(), [canvasPoint](InputSystem& in) { in.PointerUp(canvasPoint); });
+}
+
+void HeadlessDriver::Drag(PointF from, PointF to, int steps) {
+    PointerDown(from);
+    const int count = std::max(1, steps);
+    for (int i = 1; i <= count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count);
+        PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    PointerUp(to);
+}
+
+void HeadlessDriver::Scroll(PointF canvasPoint, float notches) {
+    host_->Frame(stepSeconds(), [canvasPoint, notches](InputSystem& in) {
+        in.PointerMove(canvasPoint);
+        in.Scroll(canvasPoint, notches);
+    });
+}
+
+void HeadlessDriver::PressKey(KeyCode key) {
+    host_->Frame(stepSeconds(), [key](InputSystem& in) { in.KeyDown(key); });
+    host_->Frame(stepSeconds(), [key](InputSystem& in) { in.KeyUp(key); });
+}
+
+GameObject* HeadlessDriver::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    for (Scene* scene : runtime().loadedScenes()) {
+        for (std::size_t i = 0; i < scene->rootCount(); ++i) {
+            GameObject& root = scene->GetRoot(i);
+            if (root.name() != rootName || root.isDestroyQueued()) {
+                continue;
+            }
+            if (rest.empty()) {
+                return &root;
+            }
+            if (GameObject* found = root.FindChild(rest)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string> HeadlessDriver::GetText(std::string_view path) const {
+    GameObject* object = Find(path);
+    if (object == nullptr) {
+        return std::nullopt;
+    }
+    const Text* label = object->GetComponent<Text>();
+    if (label == nullptr) {
+        label = object->GetComponentInChildren<Text>(true);
+    }
+    if (label == nullptr) {
+        return std::nullopt;
+    }
+    return label->text();
+}
+
+bool HeadlessDriver::IsVisible(std::string_view path) const {
+    GameObject* object = Find(path);
+    if (object == nullptr || !object->activeInHierarchy() || object->isDestroyQueued()) {
+        return false;
+    }
+    const auto* canvas = object->GetComponentInParent<Canvas>();
+    const auto* rect = object->GetComponent<RectTransform>();
+    if (canvas == nullptr || !canvas->enabled() || rect == nullptr) {
+        return false;
+    }
+    if (CanvasGroup::EffectAt(*object).alpha <= 0.f) {
+        return false;
+    }
+    return !VisibleRect(*object, *rect).IsEmpty();
+}
+
+std::optional<PointF> HeadlessDriver::CenterOf(std::string_view path) const {
+    GameObject* object = Find(path);
+    if (object == nullptr) {
+        return std::nullopt;
+    }
+    const auto* rect = object->GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        return std::nullopt;
+    }
+    return rect->GetCanvasRect().Center();
+}
+
+bool HeadlessDriver::Capture(const std::filesystem::path& file) {
+    Step();
+    const bool saved = renderer().SaveScreenshot(file);
+    if (saved) {
+        Debug::Log("HeadlessDriver: saved " + file.string());
+    }
+    return saved;
+}
+
+Runtime& HeadlessDriver::runtime() const {
+    return host_->runtime();
+}
+
+Renderer& HeadlessDriver::renderer() const {
+    return host_->renderer();
+}
+
+InputSystem& HeadlessDriver::input() const {
+    return host_->input();
+}
+
+float HeadlessDriver::stepSeconds() const {
+    return host_->options().stepSeconds;
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/input/KeyCode.h"
+#include "engine/render/PointF.h"
+#include "engine/testing/EngineOptions.h"
+
+namespace engine {
+class GameObject;
+class Runtime;
+class Renderer;
+class InputSystem;
+}  // namespace engine
+
+namespace engine::testing {
+
+class EngineHost;
+
+// Runs the engine headless on a virtual clock and plays the player: taps objects, presses
+// keys, reads labels, takes pictures. Every action goes through the real input routing and
+// takes whole frames (a tap is a press frame and a release frame), so what a player could not
+// tap (covered, hidden, not interactable) is not tapped here either.
+//
+// Objects are addressed by path from a root object of any loaded scene: "Canvas/Panel/Ok".
+class HeadlessDriver {
+public:
+    // nullptr, with the reason logged, when the engine cannot start. options.headless is
+    // forced on.
+    static std::unique_ptr<HeadlessDriver> Start(EngineOptions options = {});
+    ~HeadlessDriver();
+    HeadlessDriver(const HeadlessDriver&) = delete;
+    HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+    // Loads a registered scene in place of the loaded ones and steps until it is loaded;
+    // false (logged) for an unknown scene or one that does not finish within maxFrames.
+    bool LoadScene(std::string_view name, int maxFrames = 600);
+    void Step(int frames = 1);
+    // Steps frames until `seconds` of unscaled time have passed.
+    void RunFor(double seconds);
+
+    // Presses and releases the pointer at the centre of the object's rectangle; false (logged)
+    // when there is no such object or it has no rectangle. Whether anything was hit is up to
+    // the routing.
+    bool Tap(std::string_view path);
+    void TapAt(PointF canvasPoint);
+    // The pointer, one frame per call.
+    void PointerDown(PointF canvasPoint);
+    void PointerMove(PointF canvasPoint);
+    void PointerUp(PointF canvasPoint);
+    // Presses at `from`, moves to `to` over `steps` frames, releases there.
+    void Drag(PointF from, PointF to, int steps = 8);
+    void Scroll(PointF canvasPoint, float notches);
+    // Down in one frame, up in the next.
+    void PressKey(KeyCode key);
+    void PressBack() { PressKey(KeyCode::Escape); }
+
+    // The object at the path, active or not; nullptr when there is none.
+    GameObject* Find(std::string_view path) const;
+    // The text of the label on the object (or the first one below it).
+    std::optional<std::string> GetText(std::string_view path) const;
+    // Active, under a drawn canvas, not faded out by its groups, and with a rectangle that
+    // shows on the canvas (not clipped away by a mask).
+    bool IsVisible(std::string_view path) const;
+    std::optional<PointF> CenterOf(std::string_view path) const;
+
+    // Draws a fresh frame's picture to a PNG file (folders are made); false (logged) on failure.
+    bool Capture(const std::filesystem::path& file);
+
+    Runtime& runtime() const;
+    Renderer& renderer() const;
+    InputSystem& input() const;
+    float stepSeconds() const;
+
+private:
+    explicit HeadlessDriver(std::unique_ptr<EngineHost> host);
+
+    std::unique_ptr<EngineHost> host_;
+};
+
+}  // namespace engine::testing

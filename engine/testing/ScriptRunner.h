@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::testing {
+
+class HeadlessDriver;
+
+// What a driver script did: ok when every line ran and every expectation held.
+struct ScriptResult {
+    bool ok = true;
+    int linesRun = 0;
+    std::vector<std::string> failures;  // "script.txt:4: ..." one per failed line
+};
+
+// Runs a driver script, one command per line; blank lines and lines starting with # are
+// skipped. A failed line is logged and recorded, and the script goes on.
+//
+// | command                  | does                                                      |
+// |--------------------------|-----------------------------------------------------------|
+// | load SCENE               | loads a registered scene in place of the loaded ones      |
+// | tap PATH                 | taps the object's centre (fails when there is no object)  |
+// | wait SECONDS             | runs frames for that much time                            |
+// | step [FRAMES]            | runs frames (1 by default)                                |
+// | key back / key NAME      | presses a key (Escape is Back)                            |
+// | shot FILE.png            | saves a picture; a relative name goes to the data folder  |
+// | expect-text PATH TEXT    | the label's text is TEXT (the rest of the line)           |
+// | expect-visible PATH      | the object is visible                                     |
+// | expect-hidden PATH       | the object is not visible (or does not exist)             |
+// A PATH or SCENE with spaces is written in double quotes.
+ScriptResult RunScriptText(HeadlessDriver& driver, std::string_view text,
+                           std::string_view sourceName = "script");
+// Reads the file and runs it; a file that cannot be read is a failure.
+ScriptResult RunScript(HeadlessDriver& driver, const std::filesystem::path& file);
+
+}  // namespace engine::testing

@@ -1,0 +1,70 @@
+#include "engine/testing/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Debug.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/EngineHost.h"
+
+namespace engine::testing {
+
+namespace {
+
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+constexpr float MAX_STEP_SECONDS = 0.1f;  // a stall (a dragged window) is not a jump in time
+
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+int RunWindowLoop(const WindowLoopOptions& options) {
+    EngineOptions engine = options.engine;
+    engine.headless = false;
+    std::unique_ptr<EngineHost> host = EngineHost::Create(engine);
+    if (host == nullptr) {
+        return 1;
+    }
+    if (!SceneManager::IsRegistered(options.firstScene)) {
+        Debug::LogError("WindowLoop: no scene named \"" + options.firstScene + "\"");
+        return 1;
+    }
+    SceneManager::LoadSceneAsync(options.firstScene, LoadSceneMode::Single);
+    Application::ClearQuitRequest();
+
+    const double start = Now();
+    double previous = start;
+    bool quit = false;
+    while (!quit) {
+        const double frameStart = Now();
+        const auto delta =
+            static_cast<float>(std::clamp(frameStart - previous, 0.0, double{MAX_STEP_SECONDS}));
+        previous = frameStart;
+        host->Frame(delta, [&](InputSystem& input) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event) != 0) {
+                if (event.type == SDL_QUIT) {
+                    quit = true;
+                }
+                input.HandleSdlEvent(event, host->renderer());
+            }
+        });
+        quit = quit || Application::IsQuitRequested() ||
+               (options.quitAfterSeconds && Now() - start >= *options.quitAfterSeconds);
+        const double spent = Now() - frameStart;
+        if (spent < FRAME_SECONDS) {
+            SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - spent) * 1000.0));
+        }
+    }
+    Debug::Log("WindowLoop: closed");
+    return 0;
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/testing/EngineOptions.h"
+
+namespace engine::testing {
+
+struct WindowLoopOptions {
+    EngineOptions engine;    // headless is forced off
+    std::string firstScene;  // a registered scene
+    // Ends the loop after this much real time (smoke tests); none runs until the window is
+    // closed or Application::Quit() is called.
+    std::optional<double> quitAfterSeconds;
+};
+
+// The program's window mode: opens the phone-shaped window, loads the first scene and runs
+// frames on real time (at most about 60 a second) with the player's keyboard, mouse and touch,
+// until the window is closed or the game quits. Returns the process exit code: 0, or 1 when
+// the window or the first scene cannot be had (logged).
+int RunWindowLoop(const WindowLoopOptions& options);
+
+}  // namespace engine::testing
