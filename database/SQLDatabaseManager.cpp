@@ -81,14 +81,20 @@ Kestrova::QuizList SQLDatabaseManager::GetPeopleQuizList(
                                  LOGGER, questions, answers));
         return quizList;
     }
+    // One connection for the 1 + questions statements: opening the file once per statement
+    // would cost more than the statements themselves.
+    const std::optional<SQLiteConnection> connection = OpenConnection();
+    if (!connection) {
+        return quizList;
+    }
     const std::optional<PeopleList> correctPeople =
-        QueryRandomPeople(true, questions, rulesSet.level);
+        QueryRandomPeople(*connection, true, questions, rulesSet.level);
     if (!correctPeople) {
         return quizList;
     }
     for (const KSVPersonPtr& correct : *correctPeople) {
         const std::optional<PeopleList> wrong =
-            QueryRandomIncorrectPeople(false, answers - 1, *correct);
+            QueryRandomIncorrectPeople(*connection, false, answers - 1, *correct);
         if (!wrong || static_cast<std::int32_t>(wrong->size()) != answers - 1) {
             Debug::LogWarning(Format("{0}: GetPeopleQuizList: too few wrong answers for id {1}",
                                      LOGGER, correct->id));
@@ -108,9 +114,13 @@ SQLDatabaseManager::PeopleList SQLDatabaseManager::GetAllActivePeopleFromDbList(
     if (isEnabledDebugLog) {
         Debug::LogWarning(Format("GetAllActivePeopleFromDbList: dbVersion: {0}", QueryDBVersion()));
     }
+    const std::optional<SQLiteConnection> connection = OpenConnection();
+    if (!connection) {
+        return {};
+    }
     const InternationalColumns columns = GetInternationalColumns();
-    std::optional<PeopleList> people =
-        ExecutePeopleQuery(SQLQueryBuilder::CreateQueryAllActivePeople(columns), columns, true);
+    std::optional<PeopleList> people = ExecutePeopleQuery(
+        *connection, SQLQueryBuilder::CreateQueryAllActivePeople(columns), columns, true);
     return people ? std::move(*people) : PeopleList();
 }
 
@@ -127,36 +137,40 @@ SQLDatabaseManager::InternationalColumns SQLDatabaseManager::GetInternationalCol
 }
 
 std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::QueryRandomPeople(
-    bool isQuestion, std::int32_t peopleNumber, Kestrova::LevelType level) const {
-    return QueryRandomPeople(isQuestion, peopleNumber, nullptr, level);
+    const SQLiteConnection& connection, bool isQuestion, std::int32_t peopleNumber,
+    Kestrova::LevelType level) const {
+    return QueryRandomPeople(connection, isQuestion, peopleNumber, nullptr, level);
 }
 
 std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::QueryRandomIncorrectPeople(
-    bool isQuestion, std::int32_t peopleNumber, const KSVPerson& correctPerson) const {
-    return QueryRandomPeople(isQuestion, peopleNumber, &correctPerson,
+    const SQLiteConnection& connection, bool isQuestion, std::int32_t peopleNumber,
+    const KSVPerson& correctPerson) const {
+    return QueryRandomPeople(connection, isQuestion, peopleNumber, &correctPerson,
                              Kestrova::LevelType::LEVEL_UNDEFINED);
 }
 
 // The columns are picked once per query and used both to build it and to read its rows, so a
 // language change on the main thread cannot make the reader look for columns it never selected.
 std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::QueryRandomPeople(
-    bool isQuestion, std::int32_t peopleNumber, const KSVPerson* correctPerson,
-    Kestrova::LevelType level) const {
+    const SQLiteConnection& connection, bool isQuestion, std::int32_t peopleNumber,
+    const KSVPerson* correctPerson, Kestrova::LevelType level) const {
     const InternationalColumns columns = GetInternationalColumns();
-    return ExecutePeopleQuery(SQLQueryBuilder::CreateQueryRandomPeople(
+    return ExecutePeopleQuery(connection,
+                              SQLQueryBuilder::CreateQueryRandomPeople(
                                   columns, isQuestion, peopleNumber, correctPerson, level),
                               columns, isQuestion);
 }
 
 std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::ExecutePeopleQuery(
-    const std::string& query, const InternationalColumns& columns, bool isQuestion) const {
-    const std::optional<DataTable> table = ExecuteQuery(query);
-    if (!table || table->rows.empty()) {
+    const SQLiteConnection& connection, const std::string& query,
+    const InternationalColumns& columns, bool isQuestion) const {
+    const DataTable table = connection.ExecuteQuery(query);
+    if (table.rows.empty()) {
         return std::nullopt;
     }
     PeopleList people;
-    people.reserve(table->rows.size());
-    for (const DataRow& row : table->rows) {
+    people.reserve(table.rows.size());
+    for (const DataRow& row : table.rows) {
         const std::optional<std::int32_t> id = row.GetInt(Person::ID);
         std::optional<std::string> name = row.GetText(columns.personNameCol());
         std::optional<std::string> fileName = row.GetText(Images::CORRECT_IMG);
@@ -178,15 +192,19 @@ std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::ExecutePeopleQ
 }
 
 std::optional<DataTable> SQLDatabaseManager::ExecuteQueryDbVersion() const {
-    return ExecuteQuery(SQLQueryBuilder::CreateQueryDbVersion());
+    const std::optional<SQLiteConnection> connection = OpenConnection();
+    if (!connection) {
+        return std::nullopt;
+    }
+    return connection->ExecuteQuery(SQLQueryBuilder::CreateQueryDbVersion());
 }
 
-std::optional<DataTable> SQLDatabaseManager::ExecuteQuery(const std::string& sql) const {
+std::optional<SQLiteConnection> SQLDatabaseManager::OpenConnection() const {
     if (!usable.load() || !sqlDB) {
         Debug::LogError(VERIFY_DB_ORIGIN);
         return std::nullopt;
     }
-    return sqlDB->ExecuteQuery(sql);
+    return sqlDB->Open();
 }
 
 }  // namespace SQLiter

@@ -4,12 +4,12 @@
 // list for a rule set and the list of every active person. Every query is SQL text built from
 // the fixed column names, the language columns of the interface language and integers.
 //
-// Threads: created and woken on the main thread; the queries run on worker threads and may run
-// at the same time (each opens its own connection; no lock). allPeopleList is written by the
-// gallery's worker and read on the main thread only after the hand-over.
-// Errors: a database whose start-up failed answers every query with nothing and logs
-// VERIFY_DB_ORIGIN. SqliteException from the access layer (a file damaged while running) is
-// not caught here: a worker catches it and ends without handing anything over.
+// Threads: created and woken on the main thread; the requests run on worker threads and may run
+// at the same time (each request opens the file on a connection of its own; no lock). allPeopleList
+// is written by the gallery's worker and read on the main thread only after the hand-over. Errors:
+// a database whose start-up failed answers every query with nothing and logs VERIFY_DB_ORIGIN.
+// SqliteException from the access layer (a file damaged while running) is not caught here: a worker
+// catches it and ends without handing anything over.
 
 #include <atomic>
 #include <cstdint>
@@ -24,6 +24,7 @@
 #include "core/KSVRulesSet.h"
 #include "database/DataTable.h"
 #include "database/InternationalColumns.h"
+#include "database/SQLiteConnection.h"
 #include "database/SQLiteDatabase.h"
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
@@ -71,20 +72,25 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::optional<PeopleList> QueryRandomPeople(bool isQuestion, std::int32_t peopleNumber,
+    std::optional<PeopleList> QueryRandomPeople(const SQLiteConnection& connection, bool isQuestion,
+                                                std::int32_t peopleNumber,
                                                 Kestrova::LevelType level) const;
     std::optional<PeopleList> QueryRandomIncorrectPeople(
-        bool isQuestion, std::int32_t peopleNumber, const Kestrova::KSVPerson& correctPerson) const;
-    std::optional<PeopleList> QueryRandomPeople(bool isQuestion, std::int32_t peopleNumber,
+        const SQLiteConnection& connection, bool isQuestion, std::int32_t peopleNumber,
+        const Kestrova::KSVPerson& correctPerson) const;
+    std::optional<PeopleList> QueryRandomPeople(const SQLiteConnection& connection, bool isQuestion,
+                                                std::int32_t peopleNumber,
                                                 const Kestrova::KSVPerson* correctPerson,
                                                 Kestrova::LevelType level) const;
     // Absent when the query gave no table or no rows.
-    std::optional<PeopleList> ExecutePeopleQuery(const std::string& query,
+    std::optional<PeopleList> ExecutePeopleQuery(const SQLiteConnection& connection,
+                                                 const std::string& query,
                                                  const InternationalColumns& columns,
                                                  bool isQuestion) const;
     std::optional<DataTable> ExecuteQueryDbVersion() const;
-    // Nothing, with VERIFY_DB_ORIGIN logged, on an unusable database.
-    std::optional<DataTable> ExecuteQuery(const std::string& sql) const;
+    // The connection for the statements of one request; nothing, with VERIFY_DB_ORIGIN logged,
+    // on an unusable database.
+    std::optional<SQLiteConnection> OpenConnection() const;
 
     std::string currentDBPath;
     std::unique_ptr<SQLiteDatabase> sqlDB;

@@ -1,15 +1,15 @@
 #pragma once
-// The SQLite access layer: runs one SQL text on a database file and hands back its rows.
-// Every call opens the file, prepares and steps the statement, reads every row and closes the
-// file again, so calls from different threads never share a connection and need no lock.
-// Failures raise SqliteException: NOT_OPEN when the file cannot be opened (a missing file is
-// never created), NOT_EXECUTED when a statement cannot be prepared or does not run to its end;
-// the SQLite error text goes to the error log first.
+// The SQLite access layer for one database file. ExecuteQuery and ExecuteNonQuery open the
+// file, run one statement and close it again; a request of many statements opens one
+// connection with Open and runs them all on it. Connections are never shared between threads,
+// so queries from different threads need no lock. Failures raise SqliteException (see
+// SQLiteConnection).
 
 #include <filesystem>
 #include <string_view>
 
 #include "database/DataTable.h"
+#include "database/SQLiteConnection.h"
 
 namespace SQLiter {
 
@@ -18,9 +18,10 @@ public:
     // debug: log every SQL text before it runs.
     SQLiteDatabase(std::filesystem::path path, bool debug);
 
-    // A statement that returns rows (a table without rows when it returns none).
+    // A connection for the statements of one request, on the calling thread.
+    SQLiteConnection Open() const;
+
     DataTable ExecuteQuery(std::string_view sql) const;
-    // A statement without result rows; it must run to its end.
     void ExecuteNonQuery(std::string_view sql) const;
 
     const std::filesystem::path& path() const { return filePath; }
