@@ -7,9 +7,12 @@
 
 #include "core/KSVEventManager.h"
 #include "core/KSVEventTest.h"
+#include "core/KSVEventTriggerTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/platform/ScopedLogCapture.h"
 
 namespace Kestrova {
@@ -169,6 +172,29 @@ TEST_F(EventManagerTest, StopTrackingAIEventsClearsOnlyTheThreadAdapterEvents) {
     EXPECT_EQ(manager.ListenerCount(Events::STOP_AI_THREAD_ADAPTER), 0u);
     EXPECT_EQ(manager.ListenerCount(Events::TIME_IS_UP), 2u);
     EXPECT_EQ(manager.ListenerCount(Events::WATCH_REWARDED_AD), 2u);
+}
+
+TEST_F(EventManagerTest, EachPrimaryButtonPressTriggersTheTestEventOnce) {
+    AddManager();
+    GameObject& screen = GameObject::Create("EventTest");
+    screen.AddComponent<KSVEventTriggerTest>();
+    screen.AddComponent<KSVEventTest>();
+    engine::InputState input;
+    engine::Input::Use(&input);
+    // Frames: press, hold, release, idle, press with the secondary button, press.
+    struct Frame {
+        int button;
+        bool pressed;
+    };
+    for (const Frame frame : {Frame{0, true}, Frame{0, true}, Frame{0, false}, Frame{0, false},
+                              Frame{1, true}, Frame{0, true}}) {
+        input.BeginFrame();
+        input.SetButton(frame.button, frame.pressed);
+        runtime.Step(FRAME);
+    }
+    engine::Input::Use(nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Info, "Kestrova.Utils.KSVEventTriggerTest click"), 2);
+    EXPECT_EQ(log.Count(LogLevel::Info, CALLED), 2);
 }
 
 }  // namespace
