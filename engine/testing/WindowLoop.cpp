@@ -32,6 +32,9 @@ int RunWindowLoop(const WindowLoopOptions& options) {
     if (host == nullptr) {
         return 1;
     }
+    if (options.registerScenes) {
+        options.registerScenes();
+    }
     if (!SceneManager::IsRegistered(options.firstScene)) {
         Debug::LogError("WindowLoop: no scene named \"" + options.firstScene + "\"");
         return 1;

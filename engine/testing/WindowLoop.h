@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,8 @@ namespace engine::testing {
 struct WindowLoopOptions {
     EngineOptions engine;    // headless is forced off
     std::string firstScene;  // a registered scene
+    // Registers the program's scenes once the engine runs, before the first scene loads.
+    std::function<void()> registerScenes;
     // Ends the loop after this much real time (smoke tests); none runs until the window is
     // closed or Application::Quit() is called.
     std::optional<double> quitAfterSeconds;

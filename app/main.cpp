@@ -1,0 +1,78 @@
+// The program: a phone-shaped window by default, or the headless driver running a script.
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameServices.h"
+#include "app/SceneRegistry.h"
+#include "engine/platform/Debug.h"
+#include "engine/testing/HeadlessDriver.h"
+#include "engine/testing/ScriptRunner.h"
+#include "engine/testing/WindowLoop.h"
+
+namespace {
+
+using Kestrova::App::Options;
+
+engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
+    engine::testing::EngineOptions engine;
+    engine.width = options.width;
+    engine.height = options.height;
+    engine.headless = options.headless;
+    engine.language = options.language;
+    engine.dataDir = options.dataDir;
+    return engine;
+}
+
+std::string FirstScene(const Options& options) {
+    return options.scene.empty() ? Kestrova::App::FirstSceneName() : options.scene;
+}
+
+int RunHeadless(const Options& options) {
+    auto driver = engine::testing::HeadlessDriver::Start(EngineOptionsFrom(options));
+    if (driver == nullptr) {
+        return 1;
+    }
+    Kestrova::App::RegisterScenes();
+    if (!driver->LoadScene(FirstScene(options))) {
+        engine::Debug::LogError("kestrova: the first scene did not load");
+        return 1;
+    }
+    if (options.scriptFile.empty()) {
+        return 0;
+    }
+    const engine::testing::ScriptResult result =
+        engine::testing::RunScript(*driver, options.scriptFile);
+    for (const std::string& failure : result.failures) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+    }
+    return result.ok ? 0 : 1;
+}
+
+int RunWindow(const Options& options) {
+    engine::testing::WindowLoopOptions loop;
+    loop.engine = EngineOptionsFrom(options);
+    loop.firstScene = FirstScene(options);
+    loop.registerScenes = Kestrova::App::RegisterScenes;
+    return engine::testing::RunWindowLoop(loop);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const Kestrova::App::ParseResult parsed = Kestrova::App::ParseCommandLine(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "kestrova: %s\n%s", parsed.error.c_str(),
+                     Kestrova::App::UsageText("kestrova").c_str());
+        return 2;
+    }
+    const Options& options = *parsed.options;
+    if (options.showHelp) {
+        std::printf("%s", Kestrova::App::UsageText("kestrova").c_str());
+        return 0;
+    }
+    Kestrova::App::GameServices services(options.dataDir);
+    return options.headless ? RunHeadless(options) : RunWindow(options);
+}
