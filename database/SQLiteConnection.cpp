@@ -15,6 +15,9 @@ namespace SQLiter {
 namespace {
 
 constexpr std::string_view LOGGER = "SQLiter.SQLiteDatabase";
+// In WAL mode the first connection to open and the last to close briefly lock the file
+// alone; a request on another thread waits for that instead of failing at once.
+constexpr int BUSY_TIMEOUT_MS = 5000;
 
 [[noreturn]] void Fail(std::string_view message, sqlite3* connection, std::string_view where) {
     const char* reason = connection != nullptr ? sqlite3_errmsg(connection) : "out of memory";
@@ -48,6 +51,7 @@ SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, bool debug
     if (opened != SQLITE_OK) {
         Fail(SqliteException::NOT_OPEN, connection.get(), path.string());
     }
+    sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
 }
 
 DataTable SQLiteConnection::ExecuteQuery(std::string_view sql) const {

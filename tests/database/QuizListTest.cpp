@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "DatabaseTestSupport.h"
 #include "core/KSVRulesSet.h"
@@ -123,6 +125,29 @@ TEST_F(QuizListTest, TooFewPersonsForTheWrongAnswersLeaveTheEntryOut) {
                       Rules(LevelType::LEVEL_UNDEFINED, QuestionsNumber::TEN, AnswersNumber::SIX))
                     .empty());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "too few wrong answers"), 4);
+}
+
+// The game's and the gallery's workers may query at the same time.
+TEST_F(QuizListTest, RequestsFromTwoThreadsAtOnceEachGetTheirWholeAnswer) {
+    SQLDatabaseManager& db = StartManager();
+    std::vector<std::size_t> quizSizes;
+    std::vector<std::size_t> galleryCounts;
+    const KSVRulesSet rules =
+        Rules(LevelType::LEVEL_9, QuestionsNumber::TWENTY, AnswersNumber::SIX);
+    {
+        std::jthread game([&] {
+            for (int i = 0; i < 10; ++i) {
+                EXPECT_NO_THROW(quizSizes.push_back(db.GetPeopleQuizList(rules).size()));
+            }
+        });
+        std::jthread gallery([&] {
+            for (int i = 0; i < 10; ++i) {
+                EXPECT_NO_THROW(galleryCounts.push_back(db.GetAllActivePeopleFromDbList().size()));
+            }
+        });
+    }
+    EXPECT_EQ(quizSizes, std::vector<std::size_t>(10, 20));
+    EXPECT_EQ(galleryCounts, std::vector<std::size_t>(10, 52));
 }
 
 }  // namespace
