@@ -1,0 +1,40 @@
+#pragma once
+// Builds the game screen's three dialogs under a canvas object: the round-over panel, the
+// leave-game confirmation and the hint confirmation with their windows, laid out in the theme
+// (dimmed backdrop that swallows touches, rounded card, gold title, body text, buttons at the
+// bottom with the confirming one primary). All panels start closed.
+//
+// Objects under `parent` (paths for drivers and tests):
+//   "RoundOverDialog"  Backdrop, Card/{Title, SubTitle, Portrait, Result/{Correct, Incorrect},
+//                      Text, Points, Diamonds, YesButton, NextButton, InfoButton, NoButton}
+//   "SureDialog", "HintSureDialog"   Backdrop, Card/{Title, Text, YesButton, NoButton}
+//   "GameDialogWindows"  the three windows, always active (their refusal follow-ups run there)
+
+#include "engine/core/GameObject.h"
+
+namespace Kestrova::Dialogs {
+
+class KSVGameDialogManager;
+class KSVGameOverDialogWindow;
+class KSVGameSceneDialogActions;
+class KSVHintSureGameDialogWindow;
+class KSVRoundOverDialogManager;
+class KSVSureGameDialogWindow;
+
+struct GameDialogs {
+    KSVGameOverDialogWindow& gameOverDialog;
+    KSVSureGameDialogWindow& sureDialog;
+    KSVHintSureGameDialogWindow& hintSureDialog;
+    KSVRoundOverDialogManager& roundOverDialogManager;
+    KSVGameDialogManager& sureDialogManager;
+    KSVGameDialogManager& hintSureDialogManager;
+
+    // Points every window's gameSceneController at the game screen.
+    void Connect(KSVGameSceneDialogActions& gameSceneController) const;
+};
+
+// `parent` should fill the canvas (the panels stretch over it); it is normally the screen's
+// canvas object. Build the dialogs after the rest of the screen so they lie on top.
+GameDialogs BuildGameDialogs(engine::GameObject& parent);
+
+}  // namespace Kestrova::Dialogs

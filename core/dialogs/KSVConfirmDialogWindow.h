@@ -1,0 +1,43 @@
+#pragma once
+// The common half of the game screen's two confirmation windows (leave game, buy hint): the
+// fields of a dialog window, the start line, and the refusal - the panel closes at once through
+// its own close, and 0.5 s later (game time, while this window's object is alive and active)
+// the touch detector's GlobalTouchEnabled is set to true.
+
+#include <string_view>
+
+#include "core/dialogs/GameDialogType.h"
+#include "engine/core/Component.h"
+
+namespace Kestrova::Dialogs {
+
+class KSVGameDialogManager;
+class KSVGameSceneDialogActions;
+
+class KSVConfirmDialogWindow : public engine::Component {
+public:
+    static constexpr float CANCEL_WAIT_SECONDS = 0.5f;
+
+    bool IsDialogOnTheScreen() const;
+    void CloseDialog();
+
+    // The refusing callback; the panel's own close runs after it.
+    void CancelAction();
+    // After waitTime seconds, GlobalTouchEnabled = globalTouchEnabled.
+    void WaitAndDoAction(float waitTime, bool globalTouchEnabled);
+
+    KSVGameDialogManager* sureDialogGameManager = nullptr;
+    KSVGameSceneDialogActions* gameSceneController = nullptr;
+    GameDialogType dialogType;
+    bool debuggerEnabled = false;
+
+protected:
+    KSVConfirmDialogWindow(GameDialogType initialType, std::string_view loggerName);
+
+    void Start() override;
+
+private:
+    std::string_view loggerName_;
+};
+
+}  // namespace Kestrova::Dialogs

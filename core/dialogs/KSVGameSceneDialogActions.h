@@ -1,0 +1,30 @@
+#pragma once
+// What the in-game dialogs call back on the game screen. KSVGameSceneController implements it;
+// the dialogs stand below the game screen in the build, so they know it only through this.
+
+namespace Kestrova {
+class KSVGameState;
+}
+
+namespace Kestrova::Dialogs {
+
+class KSVGameSceneDialogActions {
+public:
+    // Round-over dialog, continue button while the game goes on.
+    virtual void ShowNextQuestion() = 0;
+    // Leave-game confirmations, yes buttons.
+    virtual void QuitGameAndGoToMainMenu() = 0;
+    virtual void QuitGameAndStartNewGame() = 0;
+    // Hint bought: refresh the diamond counter, then hide one wrong answer.
+    virtual void UpdateHintDiamondText() = 0;
+    virtual void RemoveOneAnswer() = 0;
+    // The running game (the hint purchase takes its diamond there); null before NewGame.
+    virtual KSVGameState* GetGameState() = 0;
+    // GlobalTouchEnabled of the screen's touch detector, set 0.5 s after a refusal.
+    virtual void SetGlobalTouchEnabled(bool enabled) = 0;
+
+protected:
+    ~KSVGameSceneDialogActions() = default;
+};
+
+}  // namespace Kestrova::Dialogs
