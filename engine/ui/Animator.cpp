@@ -44,6 +44,13 @@ float Lerp(const AnimatorState::Range& range, float t) {
 
 void Animator::AddState(AnimatorState state) {
     states_.push_back(std::move(state));
+    if (current_ < 0) {
+        current_ = 0;
+        elapsedSeconds_ = 0.f;
+        if (isActiveAndEnabled()) {
+            Apply();
+        }
+    }
 }
 
 bool Animator::Play(std::string_view stateName) {
@@ -79,10 +86,6 @@ float Animator::normalizedTime() const {
 }
 
 void Animator::OnEnable() {
-    if (current_ < 0 && !states_.empty()) {
-        current_ = 0;
-        elapsedSeconds_ = 0.f;
-    }
     Apply();
 }
 

@@ -10,9 +10,8 @@
 namespace engine {
 
 // Named states that an object is in, each playing its tween (scale of the RectTransform, alpha
-// of a CanvasGroup on the object, added when a state needs it). The first state added is the
-// one the animator enters when it is enabled with none current. Runs on game time unless told
-// to use real time.
+// of a CanvasGroup on the object, added when a state needs it). The first state added is
+// current until another is played. Runs on game time unless told to use real time.
 class Animator final : public Component {
 public:
     void AddState(AnimatorState state);

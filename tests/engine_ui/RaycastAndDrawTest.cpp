@@ -1,0 +1,135 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiRenderer.h"
+#include "tests/engine_ui/UiTestScene.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::UiRaycaster;
+using enginetest::UiTestScene;
+
+constexpr engine::PointF MIDDLE{540.f, 960.f};
+
+class RaycastTest : public testing::Test {
+protected:
+    UiTestScene scene;
+    GameObject& below = UiTestScene::Panel(scene.canvas, "below", {0.f, 0.f, 1080.f, 1920.f});
+    GameObject& above = UiTestScene::Panel(scene.canvas, "above", {440.f, 860.f, 200.f, 200.f});
+};
+
+TEST_F(RaycastTest, TheLastDrawnGraphicIsTheTopmost) {
+    const auto hits = UiRaycaster::RaycastAll(MIDDLE);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0], &above);
+    EXPECT_EQ(hits[1], &below);
+    EXPECT_EQ(UiRaycaster::Raycast({10.f, 10.f}), &below);
+}
+
+TEST_F(RaycastTest, HiddenDisabledAndPassThroughObjectsAreNotHit) {
+    above.SetActive(false);
+    EXPECT_EQ(UiRaycaster::Raycast(MIDDLE), &below);
+    above.SetActive(true);
+    above.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    EXPECT_EQ(UiRaycaster::Raycast(MIDDLE), &below);
+    above.GetComponent<engine::Image>()->SetRaycastTarget(true);
+    above.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
+    EXPECT_EQ(UiRaycaster::Raycast(MIDDLE), &below);
+}
+
+TEST_F(RaycastTest, AGroupThatIgnoresItsParentsLetsThePointerInAgain) {
+    auto& child = UiTestScene::Panel(above, "child", {0.f, 0.f, 200.f, 200.f});
+    above.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
+    auto& group = child.AddComponent<engine::CanvasGroup>();
+    EXPECT_EQ(UiRaycaster::Raycast(MIDDLE), &below);
+    group.SetIgnoreParentGroups(true);
+    EXPECT_EQ(UiRaycaster::Raycast(MIDDLE), &child);
+}
+
+TEST_F(RaycastTest, ACanvasOfHigherOrderIsOnTopWhateverItsPlaceInTheScene) {
+    GameObject& first = GameObject::Create("first");
+    first.AddComponent<engine::Canvas>().SetSortingOrder(5);
+    GameObject& overlay = UiTestScene::Panel(first, "overlay", {0.f, 0.f, 1080.f, 1920.f});
+    EXPECT_EQ(UiRaycaster::Raycast(MIDDLE), &overlay);
+    first.GetComponent<engine::Canvas>()->SetSortingOrder(-1);
+    EXPECT_EQ(UiRaycaster::Raycast(MIDDLE), &above);
+}
+
+// Draws through a real headless renderer at a tenth of the canvas and reads pixels back.
+class UiDrawTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::RendererSettings settings;
+        settings.width = 108;
+        settings.height = 192;
+        settings.headless = true;
+        renderer = engine::Renderer::Create(settings);
+        if (renderer == nullptr) {
+            GTEST_SKIP() << "no headless renderer";
+        }
+        ui = std::make_unique<engine::UiRenderer>(*renderer);
+        ui->SetBackground(Color::BLACK);
+        ui->Install(scene.runtime);
+    }
+
+    SDL_Color PixelAt(int x, int y) {
+        const auto file = std::filesystem::temp_directory_path() / "kestrova_ui_draw.png";
+        EXPECT_TRUE(renderer->SaveScreenshot(file));
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        EXPECT_NE(loaded, nullptr);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        const auto* pixels = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        SDL_Color c{pixels[0], pixels[1], pixels[2], pixels[3]};
+        SDL_FreeSurface(rgba);
+        return c;
+    }
+
+    GameObject& Fill(GameObject& parent, const char* name, Color color,
+                     const engine::RectF& rect = {0.f, 0.f, 1080.f, 1920.f}) {
+        GameObject& o = UiTestScene::Panel(parent, name, rect);
+        o.GetComponent<engine::Image>()->SetColor(color);
+        return o;
+    }
+
+    UiTestScene scene;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<engine::UiRenderer> ui;
+};
+
+TEST_F(UiDrawTest, GroupAlphaFadesItsSubtree) {
+    Fill(scene.canvas, "red", {1.f, 0.f, 0.f, 1.f});
+    GameObject& faded = Fill(scene.canvas, "white", Color::WHITE);
+    faded.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    scene.runtime.Step(0.f);
+    const SDL_Color c = PixelAt(54, 96);
+    EXPECT_EQ(c.r, 255);
+    EXPECT_NEAR(c.g, 128, 2);
+}
+
+TEST_F(UiDrawTest, AMaskClipsWhatLiesOutsideIt) {
+    GameObject& mask = UiTestScene::Box(scene.canvas, "mask", {0.f, 0.f, 540.f, 1920.f});
+    mask.AddComponent<engine::RectMask>();
+    Fill(mask, "green", {0.f, 1.f, 0.f, 1.f});
+    scene.runtime.Step(0.f);
+    EXPECT_EQ(PixelAt(20, 96).g, 255);
+    EXPECT_EQ(PixelAt(90, 96).g, 0);
+}
+
+TEST_F(UiDrawTest, InactiveObjectsAreNotDrawn) {
+    Fill(scene.canvas, "blue", {0.f, 0.f, 1.f, 1.f}).SetActive(false);
+    scene.runtime.Step(0.f);
+    EXPECT_EQ(PixelAt(54, 96).b, 0);
+}
+
+}  // namespace
