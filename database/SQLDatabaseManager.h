@@ -4,12 +4,14 @@
 // list for a rule set and the list of every active person. Every query is SQL text built from
 // the fixed column names, the language columns of the interface language and integers.
 //
-// Threads: created and woken on the main thread; the requests run on worker threads and may run
-// at the same time (each request opens the file on a connection of its own; no lock). allPeopleList
-// is written by the gallery's worker and read on the main thread only after the hand-over. Errors:
-// a database whose start-up failed answers every query with nothing and logs VERIFY_DB_ORIGIN.
-// SqliteException from the access layer (a file damaged while running) is not caught here: a worker
-// catches it and ends without handing anything over.
+// Threads: created and woken on the main thread; the requests run on worker threads and may
+// run at the same time (each request opens the file on a connection of its own; no lock).
+// allPeopleList is written by the gallery's worker and read on the main thread only after the
+// hand-over.
+//
+// Errors: a database whose start-up failed answers every request with nothing and logs
+// VERIFY_DB_ORIGIN. SqliteException from the access layer (a file damaged while running) is
+// not caught here: the worker catches it and ends without handing anything over.
 
 #include <atomic>
 #include <cstdint>
