@@ -1,7 +1,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/platform/ScopedLogCapture.h"
 #include "engine/platform/Screen.h"
@@ -24,7 +27,9 @@ constexpr Color GOLD = Color::FromHex(0xE3B341);
 class HeadlessRendererTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "kestrova_render_test";
+        // One folder per test process: ctest runs the tests of this suite side by side.
+        folder = std::filesystem::temp_directory_path() /
+                 ("kestrova_render_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         RendererSettings settings;
         settings.headless = true;

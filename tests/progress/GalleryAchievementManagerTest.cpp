@@ -132,7 +132,9 @@ TEST_F(GalleryAchievementManagerTest, DefaultListIsTheDatabaseManagersListOfAllP
     database.allPeopleList = allPeople;
     EXPECT_EQ(IdsOf(Manager().GetUnlockedPeopleList()), std::vector<std::int32_t>{2});
     Manager().ResetUnlockedPeopleList();
-    EXPECT_EQ(OnDisk(), ALL_LOCKED);
+    StoreSnapshot gallery = OnDisk();
+    gallery.erase("savedDBAtAppVersionKey");  // the database manager's own key
+    EXPECT_EQ(gallery, ALL_LOCKED);
     engine::Application::SetDataFolder(dataFolder);
 }
 
