@@ -51,7 +51,7 @@ void DemoController::Awake() {
             refs_.chips[i]->SetIsOn(true);
         }
     }
-    SetPanelOpen(false);
+    refs_.panel->SetActive(false);
 }
 
 void DemoController::Update() {

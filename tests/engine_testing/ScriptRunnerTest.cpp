@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/testing/DemoScene.h"
+#include "engine/testing/HeadlessDriver.h"
+#include "engine/testing/ScriptRunner.h"
+
+namespace {
+
+using engine::testing::RunScript;
+using engine::testing::RunScriptText;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ScriptRunnerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::testing::EngineOptions options;
+        options.language = "en";
+        options.dataDir = dataDir;
+        driver = engine::testing::HeadlessDriver::Start(options);
+        ASSERT_NE(driver, nullptr);
+        engine::testing::RegisterDemoScene();
+    }
+    void TearDown() override {
+        driver.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / "kestrova_script_runner_test";
+    std::unique_ptr<engine::testing::HeadlessDriver> driver;
+};
+
+TEST_F(ScriptRunnerTest, APlayerSessionRunsAndItsExpectationsHold) {
+    const auto result = RunScriptText(*driver, R"(# a short session
+load DemoScene
+expect-text DemoCanvas/TapCount Taps: 0
+tap DemoCanvas/TapButton
+wait 0.5
+expect-text DemoCanvas/TapCount "Taps: 1"
+tap DemoCanvas/OpenPanelButton
+expect-visible DemoCanvas/Panel
+tap DemoCanvas/TapButton
+expect-text DemoCanvas/TapCount Taps: 1
+key back
+expect-hidden DemoCanvas/Panel
+step 2
+shot shots/session.png
+)");
+    EXPECT_TRUE(result.ok) << testing::PrintToString(result.failures);
+    EXPECT_EQ(result.linesRun, 13);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "shots/session.png"));
+}
+
+TEST_F(ScriptRunnerTest, EveryFailedLineIsReportedWithItsNumber) {
+    const auto result = RunScriptText(*driver,
+                                      "load DemoScene\n"
+                                      "expect-text DemoCanvas/TapCount Taps: 5\n"
+                                      "tap DemoCanvas/Missing\n"
+                                      "wait soon\n"
+                                      "key nokey\n"
+                                      "jump\n"
+                                      "expect-visible DemoCanvas/Panel\n",
+                                      "session.txt");
+    EXPECT_FALSE(result.ok);
+    EXPECT_THAT(result.failures,
+                ElementsAre(HasSubstr("session.txt:2: \"DemoCanvas/TapCount\" shows \"Taps: 0\""),
+                            HasSubstr("session.txt:3:"), HasSubstr("session.txt:4:"),
+                            HasSubstr("session.txt:5:"), HasSubstr("session.txt:6: unknown"),
+                            HasSubstr("session.txt:7:")));
+}
+
+TEST_F(ScriptRunnerTest, AScriptFileIsReadAndAMissingOneFails) {
+    std::filesystem::create_directories(dataDir);
+    const auto file = dataDir / "script.txt";
+    std::ofstream(file) << "load DemoScene\r\nexpect-text DemoCanvas/Subtitle English\r\n";
+    EXPECT_TRUE(RunScript(*driver, file).ok);
+    EXPECT_FALSE(RunScript(*driver, dataDir / "missing.txt").ok);
+}
+
+}  // namespace
