@@ -1,0 +1,43 @@
+#!/bin/bash
+# Runs inside xvfb-run: starts the program's window on the demo scene, clicks its tap button
+# with xdotool and waits for the scene's log line. Exit codes: 0 the scene reacted, 3 no
+# reaction, 4 no window, 5 the scene never came up.
+set -u
+program=$1
+data=$2
+log="$data/kestrova.log"
+touch "$data/x-started"
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --scene DemoScene --data-dir "$data" \
+    > "$data/program.out" 2>&1 &
+pid=$!
+finish() {
+    kill -TERM "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    exit "$1"
+}
+
+wait_for_line() {
+    for _ in $(seq 1 200); do
+        grep -q "$1" "$log" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+window=""
+for _ in $(seq 1 200); do
+    window=$(xdotool search --name '^Kestrova$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || finish 4
+wait_for_line "DemoScene: language" || finish 5
+sleep 0.5
+
+# The tap button's centre: canvas (284, 790) in a 540 x 960 window is half of that.
+xdotool mousemove --window "$window" 142 395
+sleep 0.2
+xdotool click 1
+wait_for_line "DemoScene: tap button clicked 1" || finish 3
+finish 0
