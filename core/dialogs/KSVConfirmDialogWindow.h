@@ -4,6 +4,8 @@
 // its own close, and 0.5 s later (game time, while this window's object is alive and active)
 // the touch detector's GlobalTouchEnabled is set to true.
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/dialogs/GameDialogType.h"
@@ -35,6 +37,20 @@ protected:
     KSVConfirmDialogWindow(GameDialogType initialType, std::string_view loggerName);
 
     void Start() override;
+
+    // The title both confirmations share: "attention_dialog".
+    static std::string AttentionTitle();
+    // Button callbacks that do nothing once this window is gone.
+    std::function<void()> ControllerEvent(void (KSVGameSceneDialogActions::*action)());
+    std::function<void()> CancelEvent();
+    template <class Window>
+    static std::function<void()> WindowEvent(Window& window, void (Window::*action)()) {
+        return [target = engine::WeakRef<Window>(window), action] {
+            if (Window* w = target.Get()) {
+                (w->*action)();
+            }
+        };
+    }
 
 private:
     std::string_view loggerName_;

@@ -10,7 +10,8 @@
 //   ShowDialog(text, first, type)                 hidden, kept     first      hidden, kept
 //   ShowDialog(title, text, first, type)          shown, set       first      hidden, kept
 //
-// Nothing queues: a show on a panel already up replaces its texts and callbacks. The controls
+// Nothing queues: a show on a panel already up replaces its texts and callbacks; a show made by
+// the pressed button's own callback (a follow-up dialog) is not closed by that press. The controls
 // are set up with the screen (BuildGameDialogs or a screen builder); a missing control is
 // skipped. Pass an absent callback as DialogEvent{} (a bare nullptr is ambiguous between the
 // overloads).
@@ -79,6 +80,7 @@ private:
               DialogEvent* secondEvent, GameDialogType dialogType);
     void ClosePanel();
 
+    int showCount_ = 0;  // a press closes only the show it belongs to
     ButtonBinding yesBinding_;
     ButtonBinding noBinding_;
     GameDialogType lastDialogType_ = GameDialogType::GAME_OVER_DIALOG;
