@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
+#include "localisation/LabelAdjuster.h"
 #include "localisation/LanguageChanger.h"
 #include "tests/localisation/LanguageManagerFixture.h"
 
@@ -113,6 +114,7 @@ TEST_F(LanguageChangerTest, MessageReachesTheAddressedActiveObjects) {
     child.SetTag("Translated");
     engine::GameObject& other = engine::GameObject::Create("Screen");
     other.AddComponent<OtherReceiver>();
+    other.AddComponent<Kestrova::Utils::LabelAdjuster>();
     other.AddComponent<Receiver>(heard);
     engine::GameObject& hidden = engine::GameObject::Create("Screen");
     hidden.AddComponent<Receiver>(heard);
@@ -129,6 +131,9 @@ TEST_F(LanguageChangerTest, MessageReachesTheAddressedActiveObjects) {
         {ObjAdressType::compName, {"OtherReceiver"}, {"Screen:POLISH"}},
         {ObjAdressType::compName, {"LanguageChanger", "Component"}, {}},
         {ObjAdressType::compName, {"(anonymous namespace)::OtherReceiver"}, {"Screen:POLISH"}},
+        {ObjAdressType::compName,
+         {"Kestrova.Utils.LabelAdjuster", "Kestrova::Utils::LabelAdjuster", "Utils.LabelAdjuster"},
+         {"Screen:POLISH", "Screen:POLISH"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(ToString(c.type)) + " " + c.objects.back());
