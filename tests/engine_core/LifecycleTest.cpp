@@ -90,7 +90,11 @@ const LifecycleCase kCases[] = {
          Recorder& k = killer.AddComponent<Recorder>("k", log);
          victim.AddComponent<Recorder>("v", log);
          rt.RunFrames(1);
-         k.onUpdate = [&victim] { engine::Destroy(victim); };
+         k.onUpdate = [victim = engine::WeakRef<GameObject>(victim)] {
+             if (GameObject* v = victim.Get()) {
+                 engine::Destroy(*v);
+             }
+         };
          rt.RunFrames(2);
      },
      {"k:Awake", "k:OnEnable", "v:Awake", "v:OnEnable", "k:Start", "v:Start", "k:Update",
