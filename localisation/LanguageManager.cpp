@@ -7,6 +7,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/TextStyle.h"
 #include "engine/ui/Text.h"
 #include "localisation/GameLanguageTable.h"
 #include "localisation/LanguageText.h"
@@ -75,6 +76,8 @@ void LanguageManager::LoadLanguageFiles() {
 
     currentCountryCode = std::string(GetCountryCode());
     Kestrova::LanguageCode::Publish(currentCountryCode);
+    // Labels laid out from now on pick the CJK face of the new language first.
+    engine::Text::SetDefaultLanguage(engine::TextLanguageForCode(currentCountryCode));
     engine::Debug::Log(engine::Format("{0} LoadLanguageFile: {1}, SystemLanguage: {2}",
                                       loggerClassName, GetLangString("lang_abbr"),
                                       engine::Application::systemLanguage()));
