@@ -17,7 +17,8 @@ class TextLayoutEngine;
 // A text label in its object's rectangle. Sizes are canvas pixels. With best fit on, the label
 // is set at the largest size in [minSize, maxSize] at which its text fits the rectangle (the
 // minimum when none does); otherwise at fontSize. The label is laid out again only when its
-// text, settings or rectangle size changed since the last layout.
+// text, settings or rectangle size changed since the last layout. Scales of the label and its
+// ancestors move and stretch its box but do not resize the glyphs.
 class Text final : public Graphic {
 public:
     const std::string& text() const { return text_; }

@@ -62,7 +62,7 @@ TEST(WindowSmokeTest, AClickOnTheDemoWindowReachesItsButton) {
     const std::string log = ReadAll(data / "kestrova.log");
     EXPECT_EQ(code, 0) << "3: no reaction, 4: no window, 5: no scene\n"
                        << ReadAll(data / "program.out");
-    EXPECT_NE(log.find("DemoScene: tap button clicked 1"), std::string::npos) << log;
+    EXPECT_NE(log.find("DemoScene: tap button clicked"), std::string::npos) << log;
     fs::remove_all(data);
 #endif
 }

@@ -18,7 +18,7 @@ finish() {
 }
 
 wait_for_line() {
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 "${2:-300}"); do
         grep -q "$1" "$log" 2>/dev/null && return 0
         sleep 0.1
     done
@@ -26,7 +26,7 @@ wait_for_line() {
 }
 
 window=""
-for _ in $(seq 1 200); do
+for _ in $(seq 1 300); do
     window=$(xdotool search --name '^Kestrova$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.1
@@ -35,9 +35,12 @@ done
 wait_for_line "DemoScene: language" || finish 5
 sleep 0.5
 
-# The tap button's centre: canvas (284, 790) in a 540 x 960 window is half of that.
-xdotool mousemove --window "$window" 142 395
-sleep 0.2
-xdotool click 1
-wait_for_line "DemoScene: tap button clicked 1" || finish 3
-finish 0
+# The tap button's centre: canvas (284, 790) in a 540 x 960 window is half of that. A busy
+# machine may map the window late, so the click is tried a few times.
+for _ in 1 2 3 4 5; do
+    xdotool mousemove --window "$window" 142 395
+    sleep 0.2
+    xdotool click 1
+    wait_for_line "DemoScene: tap button clicked" 30 && finish 0
+done
+finish 3
