@@ -38,8 +38,9 @@ TEST(ContrastTest, MatchesTheReferenceFormula) {
 // Every text colour of the theme on every background it is used on reads at WCAG AA. The
 // table is kept under artefacts/ for the design review.
 TEST(ContrastTest, ThemeTextPairsMeetTheirMinimum) {
-    std::filesystem::create_directories("artefacts");
-    std::ofstream table("artefacts/contrast_table.txt");
+    const std::filesystem::path folder(KESTROVA_ARTEFACTS_DIR);
+    std::filesystem::create_directories(folder);
+    std::ofstream table(folder / "contrast_table.txt");
     table << "pair | ratio | minimum\n";
     for (const ColorPair& pair : Theme::TextColorPairs()) {
         const float ratio = Contrast::Ratio(pair.text, pair.background);

@@ -1,0 +1,113 @@
+#include "look/Elements.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "look/ControlLook.h"
+#include "look/SoftShadow.h"
+
+namespace Kestrova::Look {
+
+namespace {
+
+constexpr std::string_view VIGNETTE_RESOURCE = "Backgrounds/vignette";
+constexpr engine::Color PRESSED_TINT{0.82f, 0.82f, 0.82f, 1.f};
+
+}  // namespace
+
+engine::GameObject& MakeNode(engine::GameObject& parent, std::string name) {
+    engine::GameObject& node = parent.CreateChild(std::move(name));
+    engine::RectTransform::Of(node).Stretch();
+    return node;
+}
+
+engine::GameObject& MakeScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder) {
+    engine::GameObject& root = scene.CreateRoot(std::move(name));
+    engine::RectTransform::Of(root).Stretch();
+    root.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
+    return root;
+}
+
+engine::GameObject& MakeScreenBackground(engine::GameObject& canvas) {
+    engine::GameObject& background = MakeNode(canvas, "Background");
+    auto& ink = background.AddComponent<engine::Image>();
+    ink.SetColor(Theme::BACKGROUND);
+    engine::GameObject& vignette = MakeNode(background, "Vignette");
+    auto& shade = vignette.AddComponent<engine::Image>();
+    shade.SetSprite(engine::Sprite::FromResource(VIGNETTE_RESOURCE));
+    shade.SetColor(Theme::BACKGROUND_EDGE);
+    shade.SetRaycastTarget(false);
+    shade.SetEnabled(!shade.sprite().IsEmpty());
+    return background;
+}
+
+engine::Text& MakeLabel(engine::GameObject& parent, std::string name, std::string text,
+                        TextRole role, engine::Color color, engine::HorizontalAlign align) {
+    engine::GameObject& object = MakeNode(parent, std::move(name));
+    auto& label = object.AddComponent<engine::Text>();
+    label.SetText(std::move(text));
+    label.SetColor(color);
+    label.SetAlignment(align, engine::VerticalAlign::Middle);
+    label.SetRaycastTarget(false);
+    ApplyTextRole(label, role);
+    return label;
+}
+
+void ApplyTextRole(engine::Text& label, TextRole role) {
+    const TypeStyle& type = Theme::Type(role);
+    label.SetFontSize(type.sizePx);
+    label.SetBold(type.bold);
+    label.SetBestFit(true);
+    label.SetMinSize(type.minSizePx);
+    label.SetMaxSize(type.maxSizePx);
+}
+
+engine::Image& MakeIcon(engine::GameObject& parent, std::string name, Icon icon, float sizePx,
+                        engine::Color color) {
+    engine::GameObject& object = parent.CreateChild(std::move(name));
+    engine::RectTransform::Of(object).Place(engine::Vector2::HALF, {sizePx, sizePx});
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    SetIcon(image, icon);
+    return image;
+}
+
+void SetIcon(engine::Image& image, Icon icon) {
+    image.SetSprite(Icons::Sprite(icon));
+    image.SetEnabled(!image.sprite().IsEmpty());
+}
+
+engine::Image& AddSurface(engine::GameObject& object, engine::Color color, float cornerRadius,
+                          const Shadow* shadow) {
+    if (shadow != nullptr) {
+        auto& soft = object.AddComponent<SoftShadow>();
+        soft.SetShadow(*shadow);
+        soft.SetCornerRadius(cornerRadius);
+    }
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(engine::Sprite::RoundedRect(cornerRadius));
+    image.SetColor(color);
+    return image;
+}
+
+void AddPressLook(engine::Selectable& control, engine::Graphic& target) {
+    control.SetTargetGraphic(&target);
+    engine::Selectable::ColorBlock tints;
+    tints.normal = engine::Color::WHITE;
+    tints.pressed = PRESSED_TINT;
+    tints.disabled = engine::Color::WHITE;  // ControlLook fades the whole control instead
+    control.SetColors(tints);
+    if (control.gameObject().GetComponent<ControlLook>() == nullptr) {
+        control.gameObject().AddComponent<ControlLook>();
+    }
+}
+
+}  // namespace Kestrova::Look

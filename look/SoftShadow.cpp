@@ -1,0 +1,39 @@
+#include "look/SoftShadow.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Kestrova::Look {
+
+SoftShadow::SoftShadow() {
+    SetRaycastTarget(false);
+    SetColor(shadow_.color);
+}
+
+void SoftShadow::SetShadow(const Shadow& shadow) {
+    shadow_ = shadow;
+    SetColor(shadow.color);
+}
+
+void SoftShadow::Draw(engine::Renderer& renderer) {
+    const engine::RectF rect = rectTransform().GetCanvasRect();
+    const engine::Color color = DrawColor();
+    if (rect.IsEmpty() || color.a <= 0.f || shadow_.layers <= 0) {
+        return;
+    }
+    // Outermost (faintest) first; the layers add up to about the shadow's alpha at the centre.
+    const float layerAlpha = color.a / static_cast<float>(shadow_.layers);
+    for (int i = shadow_.layers; i >= 1; --i) {
+        const float grow = shadow_.spreadPx * static_cast<float>(i);
+        const engine::RectF layer{rect.x - grow + shadow_.offset.x,
+                                  rect.y - grow + shadow_.offset.y, rect.width + 2.f * grow,
+                                  rect.height + 2.f * grow};
+        const float radius =
+            std::min(cornerRadius_ + grow, std::min(layer.width, layer.height) * 0.5f);
+        renderer.FillRect(layer, color.WithAlpha(layerAlpha), radius);
+    }
+}
+
+}  // namespace Kestrova::Look

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "look/WidgetsButtons.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Kestrova::Look {
+
+// The bars at the edge of a screen and what sits in them.
+
+// The top bar: a button at the left (back, or the game screen's menu), the title centred, and
+// an empty slot at the right for a chip. Anchored to the top of `canvas`, TOP_BAR_HEIGHT tall
+// below the safe-area inset.
+struct TopBarParts {
+    engine::GameObject* root = nullptr;
+    engine::RectTransform* rect = nullptr;
+    engine::Image* background = nullptr;
+    ButtonParts leading;
+    engine::Text* title = nullptr;
+    engine::GameObject* trailing = nullptr;  // right slot, DIAMOND_CHIP_WIDTH x CHIP_HEIGHT
+};
+
+TopBarParts MakeTopBar(engine::GameObject& canvas, std::string name, std::string title,
+                       Icon leadingIcon = Icon::Back, float safeTopPx = Theme::SafeArea().top);
+
+// The diamond counter: a pill with the cyan diamond and the count; tappable (the reward
+// dialog). Fills its parent's centre at DIAMOND_CHIP_WIDTH x CHIP_HEIGHT.
+inline constexpr float DIAMOND_CHIP_WIDTH = 240.f;
+
+struct ChipParts {
+    engine::GameObject* root = nullptr;
+    engine::RectTransform* rect = nullptr;
+    engine::Button* button = nullptr;
+    engine::Image* background = nullptr;
+    engine::Image* icon = nullptr;
+    engine::Text* value = nullptr;
+};
+
+ChipParts MakeDiamondChip(engine::GameObject& parent, std::string name, std::string value,
+                          float widthPx = DIAMOND_CHIP_WIDTH);
+
+}  // namespace Kestrova::Look
