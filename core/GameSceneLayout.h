@@ -1,0 +1,61 @@
+#pragma once
+// The game screen's controls on the 1080 x 1920 canvas, top to bottom: the top bar (menu
+// button, question counter with the points under it, diamond chip), the timer bar, the question
+// card with the pick-name label under it, the four- and six-answer name and portrait panels,
+// and the bottom bar (hint, answer, new game). Built from the look's theme and widgets; the
+// scene builder wires them to the controller.
+//
+// Paths under the canvas "GameCanvas": TopBar/Row/{LeadingButton, Title, Points,
+// Trailing/Diamonds}, Board/{Timer/{Fill, Label}, QuestionCard/QuestionImage/QuestionText,
+// PickName, NameAnswers/{FourNames, SixNames}/AnswerN, PortraitAnswers/{FourPortraits,
+// SixPortraits}/AnswerN/Image}, BottomBar/{HintButton, AnswerPulse/AnswerButton,
+// NewGameButton}.
+#include <vector>
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Toggle;
+class ToggleGroup;
+}  // namespace engine
+
+namespace Kestrova {
+
+struct GameSceneParts {
+    using ToggleList = std::vector<engine::Toggle*>;
+
+    engine::Button* menuButton = nullptr;
+    engine::Text* roundText = nullptr;
+    engine::Text* pointsText = nullptr;
+    engine::Text* healthText = nullptr;
+    engine::Text* timerText = nullptr;
+    engine::Image* timerFill = nullptr;
+    engine::Image* mainQuestionImage = nullptr;
+    engine::Text* mainQuestionText = nullptr;
+    engine::Text* correctPickNameText = nullptr;
+    engine::GameObject* nameContainer = nullptr;
+    engine::GameObject* portraitContainer = nullptr;
+    engine::ToggleGroup* fourNames = nullptr;
+    engine::ToggleGroup* sixNames = nullptr;
+    engine::ToggleGroup* fourPortraits = nullptr;
+    engine::ToggleGroup* sixPortraits = nullptr;
+    ToggleList fourNameToggles;
+    ToggleList sixNameToggles;
+    ToggleList fourPortraitToggles;
+    ToggleList sixPortraitToggles;
+    std::vector<engine::Text*> nameLabels;  // of both name panels
+    engine::Button* hintButton = nullptr;
+    engine::Button* answerButton = nullptr;
+    engine::Text* answerLabel = nullptr;
+    engine::Animator* answerButtonAnimator = nullptr;  // on AnswerPulse, the answer button's holder
+    engine::Button* newGameButton = nullptr;
+    engine::Text* newGameLabel = nullptr;
+};
+
+// Lays the screen out under `canvas` (a full-canvas object) with empty texts.
+GameSceneParts BuildGameLayout(engine::GameObject& canvas);
+
+}  // namespace Kestrova

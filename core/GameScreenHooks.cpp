@@ -1,0 +1,10 @@
+#include "core/GameScreenHooks.h"
+
+namespace Kestrova {
+
+GameScreenHooks& GameScreenHooks::Current() {
+    static GameScreenHooks hooks;
+    return hooks;
+}
+
+}  // namespace Kestrova

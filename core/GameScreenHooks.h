@@ -1,0 +1,40 @@
+#pragma once
+// Where the game screen meets subsystems that stand later in the build order: adverts,
+// analytics, leaderboards and navigation. Each is a hook that the owning manager installs when
+// it starts (and removes when it goes); an empty hook means the manager does not exist, and the
+// game screen then goes on without it. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "core/LevelType.h"
+
+namespace Kestrova {
+
+class KSVGameState;
+
+struct GameScreenHooks {
+    // The banner advert, asked for when the game screen starts.
+    std::function<void()> showBanner;
+    // A full-screen advert, asked for when the player quits a game.
+    std::function<void()> showFullScreenAdvert;
+    // The analytics helper's game-over event.
+    std::function<void(const KSVGameState&)> logGameOver;
+    // One score to one leaderboard (its identifier, a setting of the build).
+    std::function<void(std::string_view leaderboardId, std::int64_t score)> reportScore;
+    // Navigation: back to the menus, or back to the menus and straight into a new game of the
+    // level (a free game for LEVEL_UNDEFINED).
+    std::function<void()> loadMenuScenes;
+    std::function<void(LevelType level)> loadMenuScenesAndCreateNewGame;
+
+    // The installed hooks (all empty until the managers install theirs).
+    static GameScreenHooks& Current();
+};
+
+// Leaderboard identifiers the game over reports to.
+inline constexpr std::string_view LEADERBOARD_ALL_POINTS = "leaderboard_all_points";
+inline constexpr std::string_view LEADERBOARD_CORRECT_ANSWERS = "leaderboard_correct_answers";
+inline constexpr std::string_view LEADERBOARD_CLEAR_VICTORIES = "leaderboard_clear_victories";
+inline constexpr std::string_view LEADERBOARD_HIGHSCORE = "leaderboard_highscore";
+
+}  // namespace Kestrova
