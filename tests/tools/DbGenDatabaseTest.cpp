@@ -12,22 +12,12 @@
 namespace Kestrova::DbGen {
 namespace {
 
+using test_support::AllActivePeopleQuery;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Testing::Query;
 using Testing::TempFolder;
 using Rows = std::vector<std::vector<std::string>>;
-
-// The game's all-persons query, as it builds it, with English and with Polish columns.
-std::string AllActiveQuery(const std::string& lang) {
-    return "SELECT person.id, person.name_" + lang +
-           ", corr_images.correct_img, wiki_website.site_" + lang +
-           ", corr_images.author, corr_images.source_link, licenses.licenseName, "
-           "licenses.licenseSite FROM person INNER JOIN corr_images ON person.img_id == "
-           "corr_images._id INNER JOIN wiki_website ON person.website_id == wiki_website._id "
-           "INNER JOIN licenses ON corr_images.license_id == licenses._id WHERE "
-           "person.activePerson LIKE '1' ";
-}
 
 class GeneratedDatabaseTest : public ::testing::Test {
 protected:
@@ -41,9 +31,7 @@ protected:
         return Generator::Run(options, out, err);
     }
     void WriteSource(const std::map<std::string, std::string>& files) {
-        for (const auto& [name, text] : files) {
-            folder.Write("source/" + name, text);
-        }
+        Testing::WriteSource(folder, files, "source");
     }
     Rows Active() const {
         return Query(options.output, "SELECT id, activePerson FROM person ORDER BY id");
@@ -119,24 +107,24 @@ TEST_F(GeneratedDatabaseTest, GameQueriesReadTheSourceRows) {
     WriteSource(Testing::ValidSourceFiles());
     ASSERT_EQ(Generate(), Generator::EXIT_WRITTEN) << err.str();
 
-    const Rows english = Query(options.output, AllActiveQuery("en") + "ORDER BY person.id");
+    const Rows english = Query(options.output, AllActivePeopleQuery("en") + "ORDER BY person.id");
     ASSERT_EQ(english.size(), 3u);
     EXPECT_THAT(english[0],
                 ElementsAre("1", "Ada_Lovelace_en", "ada.png", "en.wikipedia.org/wiki/Ada_Lovelace",
                             "Ann Author", "src.example/1", "Public Domain", "pd.example/"));
     EXPECT_THAT(english[1], ElementsAre("2", "Bea_en", "bea.jpeg", "en.wikipedia.org/wiki/Bea",
                                         "Bob Author", "src.example/2", "CC BY 2.0", "by.example/"));
-    const Rows polish = Query(options.output, AllActiveQuery("pl") + "ORDER BY person.id");
+    const Rows polish = Query(options.output, AllActivePeopleQuery("pl") + "ORDER BY person.id");
     ASSERT_EQ(polish.size(), 3u);
     EXPECT_EQ(polish[2][1], "Cyd_pl");
     EXPECT_EQ(polish[2][3], "pl.wikipedia.org/wiki/Cyd");
 
     // Level 1 draws from category 1 only; the game's trailing pieces have no space before ORDER.
-    const Rows level1 = Query(options.output, AllActiveQuery("en") +
+    const Rows level1 = Query(options.output, AllActivePeopleQuery("en") +
                                                   "AND person.category_id LIKE (1)ORDER BY "
                                                   "RANDOM() LIMIT 10");
     EXPECT_EQ(level1.size(), 2u);
-    const Rows wrong = Query(options.output, AllActiveQuery("en") +
+    const Rows wrong = Query(options.output, AllActivePeopleQuery("en") +
                                                  "AND person.id NOT LIKE (2)ORDER BY RANDOM() "
                                                  "LIMIT 5");
     EXPECT_EQ(wrong.size(), 2u);
@@ -167,7 +155,7 @@ TEST_F(GeneratedDatabaseTest, PersonIsActiveExactlyWhenItsPortraitShips) {
     ASSERT_EQ(Generate(folder.path() / "portraits"), Generator::EXIT_WRITTEN) << err.str();
     EXPECT_THAT(Active(),
                 ElementsAre(ElementsAre("1", "1"), ElementsAre("2", "1"), ElementsAre("3", "0")));
-    EXPECT_EQ(Query(options.output, AllActiveQuery("en")).size(), 2u);
+    EXPECT_EQ(Query(options.output, AllActivePeopleQuery("en")).size(), 2u);
     EXPECT_THAT(out.str(), HasSubstr("category 1 \"First\": 2 of 2 persons active; level 1 asks 5 "
                                      "questions of 4 answers: SHORT\n"));
     EXPECT_THAT(out.str(), HasSubstr("category 2 \"Second\": 0 of 1 persons active;"));
