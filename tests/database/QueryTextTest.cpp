@@ -9,6 +9,7 @@
 #include "database/SQLDatabaseManager.h"
 #include "database/SQLQueryBuilder.h"
 #include "database/SQLiteDatabase.h"
+#include "tests/support/SqliteFile.h"
 
 namespace {
 
@@ -17,18 +18,8 @@ using Kestrova::LevelType;
 using SQLiter::InternationalColumns;
 using SQLiter::SQLDatabaseManager;
 using SQLiter::SQLQueryBuilder;
-
-// The common head of every person query, for the language columns name_<suffix>/site_<suffix>.
-std::string Head(const std::string& suffix) {
-    return "SELECT person.id, person.name_" + suffix +
-           ", corr_images.correct_img, wiki_website.site_" + suffix +
-           ", corr_images.author, corr_images.source_link, licenses.licenseName, "
-           "licenses.licenseSite "
-           "FROM person INNER JOIN corr_images ON person.img_id == corr_images._id "
-           "INNER JOIN wiki_website ON person.website_id == wiki_website._id "
-           "INNER JOIN licenses ON corr_images.license_id == licenses._id "
-           "WHERE person.activePerson LIKE '1' ";
-}
+// The common head of every person query.
+using test_support::AllActivePeopleQuery;
 
 struct Language {
     const char* code;
@@ -86,7 +77,7 @@ TEST_F(QueryTextTest, RandomQueryIsTheHeadAndTheFiltersOfItsCaseInEveryLanguage)
             SCOPED_TRACE(std::string(language.code) + " level " +
                          std::to_string(static_cast<int>(c.level)) + " correct " +
                          std::to_string(c.correctId));
-            EXPECT_EQ(RandomQuery(c), Head(language.suffix) + c.tail);
+            EXPECT_EQ(RandomQuery(c), AllActivePeopleQuery(language.suffix) + c.tail);
         }
     }
 }
@@ -95,7 +86,7 @@ TEST_F(QueryTextTest, AllPersonsAndVersionQueries) {
     Kestrova::LanguageCode::Publish("pl");
     EXPECT_EQ(
         SQLQueryBuilder::CreateQueryAllActivePeople(SQLDatabaseManager::GetInternationalColumns()),
-        Head("pl"));
+        AllActivePeopleQuery("pl"));
     EXPECT_EQ(SQLQueryBuilder::CreateQueryDbVersion(), "SELECT version FROM db_info ");
 }
 

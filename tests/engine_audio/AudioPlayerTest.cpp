@@ -5,13 +5,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/ScopedLogCapture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -43,42 +44,14 @@ void WriteTone(const std::filesystem::path& path, float seconds) {
     out.write(reinterpret_cast<const char*>(data.data()), bytes);
 }
 
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name(name) {
-        if (const char* old = std::getenv(name)) {
-            previous = old;
-            hadValue = true;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (hadValue) {
-            setenv(name, previous.c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-
-private:
-    const char* name;
-    std::string previous;
-    bool hadValue = false;
-};
+using test_support::ScopedEnvironment;
 
 class AudioPlayerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "kestrova_audio_test";
-        std::filesystem::create_directories(folder);
-        tone = folder / "tone.wav";
-        WriteTone(tone, 0.8f);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { WriteTone(tone, 0.8f); }
 
-    std::filesystem::path folder;
-    std::filesystem::path tone;
+    test_support::TempFolder folder;
+    const std::filesystem::path tone = folder.path() / "tone.wav";
 };
 
 TEST_F(AudioPlayerTest, HeadlessIsSilentAndQuiet) {
@@ -86,13 +59,13 @@ TEST_F(AudioPlayerTest, HeadlessIsSilentAndQuiet) {
     AudioPlayer player(AudioSettings{.headless = true});
     EXPECT_FALSE(player.available());
     player.PlayOneShot(tone);
-    player.PlayOneShot(folder / "missing.wav");
+    player.PlayOneShot(folder.path() / "missing.wav");
     EXPECT_EQ(player.playingCount(), 0);
     EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(AudioPlayerTest, DummyDriverLogsOnceThenDoesNothing) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     ScopedLogCapture log;
     AudioPlayer player;
     EXPECT_FALSE(player.available());
@@ -113,16 +86,16 @@ TEST_F(AudioPlayerTest, OverlappingSoundsPlayTogether) {
     if (!hasDisk) {
         GTEST_SKIP() << "SDL was built without the disk audio driver";
     }
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv output("SDL_DISKAUDIOFILE", (folder / "out.raw").string());
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnvironment output("SDL_DISKAUDIOFILE", (folder.path() / "out.raw").c_str());
     ScopedLogCapture log;
     AudioPlayer player;
     ASSERT_TRUE(player.available());
     player.PlayOneShot(tone);
     player.PlayOneShot(tone, 0.5f);
     EXPECT_EQ(player.playingCount(), 2);
-    player.PlayOneShot(folder / "missing.wav");
-    player.PlayOneShot(folder / "missing.wav");
+    player.PlayOneShot(folder.path() / "missing.wav");
+    player.PlayOneShot(folder.path() / "missing.wav");
     EXPECT_EQ(log.Count(LogLevel::Warning, "missing.wav"), 1);
     EXPECT_EQ(player.playingCount(), 2);
     player.StopAll();

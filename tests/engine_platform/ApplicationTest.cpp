@@ -1,42 +1,17 @@
 #include "engine/platform/Application.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <optional>
 #include <string>
 
 #include "engine/platform/ScopedLogCapture.h"
-#include "tests/engine_platform/TempFolder.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name(name) {
-        if (const char* old = ::getenv(name)) {
-            previous = old;
-        }
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnvironment() {
-        if (previous) {
-            ::setenv(name, previous->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
+using test_support::ScopedEnvironment;
 
 TEST(ApplicationTest, NamesItselfWithTheProjectVersion) {
     EXPECT_EQ(Application::productName(), "Kestrova");
@@ -58,7 +33,7 @@ TEST(ApplicationTest, AssetsFolderComesFromTheSetterTheEnvironmentOrTheBuild) {
 }
 
 TEST(ApplicationTest, DataFolderFollowsXdgThenHomeAndIsCreated) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     ScopedEnvironment home("HOME", (folder.path() / "home").c_str());
     {
         ScopedEnvironment xdg("XDG_DATA_HOME", (folder.path() / "xdg").c_str());
@@ -77,7 +52,7 @@ TEST(ApplicationTest, DataFolderFollowsXdgThenHomeAndIsCreated) {
 }
 
 TEST(ApplicationTest, DataFolderThatCannotBeCreatedIsLogged) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     const auto blocker = folder.Write("file", "not a folder");
     ScopedLogCapture log;
     Application::SetDataFolder(blocker / "data");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/ScopedLogCapture.h"
-#include "tests/engine_platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -45,7 +45,7 @@ TEST(DebugTest, WithoutSinkLinesGoToStderrTaggedByLevel) {
 }
 
 TEST(DebugTest, LogFileGetsEveryLineFromManyThreadsUnbroken) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     const auto file = folder.path() / "kestrova.log";
     ScopedLogCapture log;
     ASSERT_TRUE(Debug::SetLogFile(file));
@@ -75,7 +75,7 @@ TEST(DebugTest, LogFileGetsEveryLineFromManyThreadsUnbroken) {
 }
 
 TEST(DebugTest, LogFileThatCannotBeOpenedIsReported) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Debug::SetLogFile(folder.path() / "missing" / "kestrova.log"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot open the log file"),

@@ -8,7 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ScopedLogCapture.h"
 #include "engine/platform/detail/FileIo.h"
-#include "tests/engine_platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -53,7 +53,7 @@ protected:
         return true;
     }
 
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     ScopedLogCapture log;
 };
 

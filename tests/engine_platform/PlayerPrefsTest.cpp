@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/PreferenceStore.h"
-#include "tests/engine_platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -12,7 +12,7 @@ TEST(PlayerPrefsTest, ForwardsToTheInstalledStoreAndFallsBackToTheBuiltInOne) {
     PlayerPrefs::DeleteAll();
     PlayerPrefs::SetInt("builtIn", 1);
 
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     PreferenceStore fileStore(folder.path() / "prefs.kvs");
     PlayerPrefs::Use(&fileStore);
     EXPECT_FALSE(PlayerPrefs::HasKey("builtIn"));

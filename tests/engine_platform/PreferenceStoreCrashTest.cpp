@@ -11,7 +11,7 @@
 
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/ScopedLogCapture.h"
-#include "tests/engine_platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -74,7 +74,7 @@ bool Holds(const PreferenceStore& store, const Content& content) {
 }
 
 TEST(PreferenceStoreCrashTest, KilledMidSaveLeavesTheOldOrTheNewStoreNeverADamagedOne) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     const auto file = folder.path() / "prefs.kvs";
     std::mt19937 random(20240611);
     int oldSeen = 0;

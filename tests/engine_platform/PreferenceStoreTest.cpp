@@ -11,7 +11,7 @@
 
 #include "engine/platform/ScopedLogCapture.h"
 #include "engine/platform/detail/FileIo.h"
-#include "tests/engine_platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -32,7 +32,7 @@ protected:
         return found;
     }
 
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     std::filesystem::path file = folder.path() / "prefs.kvs";
     ScopedLogCapture log;
 };

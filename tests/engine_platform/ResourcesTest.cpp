@@ -4,7 +4,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/ScopedLogCapture.h"
-#include "tests/engine_platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -14,7 +14,7 @@ protected:
     void SetUp() override { Application::SetAssetsFolder(assets.path()); }
     void TearDown() override { Application::SetAssetsFolder({}); }
 
-    test::TempFolder assets;
+    test_support::TempFolder assets;
     ScopedLogCapture log;
 };
 
@@ -52,7 +52,7 @@ TEST_F(ResourcesTest, FindPictureTriesThePictureExtensionsInOrder) {
 }
 
 TEST_F(ResourcesTest, PathsLeavingTheAssetsFolderAreRefused) {
-    test::TempFolder outside;
+    test_support::TempFolder outside;
     outside.Write("secret.txt", "secret");
     const std::string escapes[] = {
         (outside.path() / "secret").string(),

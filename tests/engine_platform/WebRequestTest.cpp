@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine_platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 TEST(WebRequestTest, FileAddressesReturnTheWholeFile) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     const std::string bytes("SQLite format 3\0\x01\x02 rest", 23);
     const auto file = folder.Write("quiz database.sqlite", bytes);
     const std::string encoded = folder.path().string() + "/quiz%20database.sqlite";
@@ -22,7 +22,7 @@ TEST(WebRequestTest, FileAddressesReturnTheWholeFile) {
 }
 
 TEST(WebRequestTest, EveryOtherRequestFailsWithAReason) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     struct Case {
         std::string url;
         std::string reason;

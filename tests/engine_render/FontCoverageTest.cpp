@@ -8,6 +8,7 @@
 #include "engine/render/detail/Utf8.h"
 #include "engine/render/sdl/FontLibrary.h"
 #include "tests/engine_render/LanguageSamples.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -94,27 +95,22 @@ TEST(FontFaceChoiceTest, LanguageCodesMapToHints) {
 }
 
 TEST(FontFolderTest, FontDirectoryIsSearchedFirst) {
-    const auto folder = std::filesystem::temp_directory_path() / "kestrova_render_fonts";
-    std::filesystem::create_directories(folder);
-    const auto link = folder / "NotoSans-Regular.ttf";
-    std::filesystem::remove(link);
+    const test_support::TempFolder folder;
+    const auto link = folder.path() / "NotoSans-Regular.ttf";
     std::filesystem::create_symlink("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", link);
-    sdl::FontLibrary fonts(FontSettings{folder, true});
+    sdl::FontLibrary fonts(FontSettings{folder.path(), true});
     EXPECT_EQ(fonts.FacePath(fonts.Chain(false, TextLanguage::Default).front()), link);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(FontFolderTest, NoFontsMeansEmptyTextNotACrash) {
-    const auto folder = std::filesystem::temp_directory_path() / "kestrova_render_nofonts";
-    std::filesystem::create_directories(folder);
+    const test_support::TempFolder folder;
     ScopedLogCapture log;
-    TextLayoutEngine engine(FontSettings{folder, false});
+    TextLayoutEngine engine(FontSettings{folder.path(), false});
     EXPECT_FALSE(engine.HasFonts());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "NotoSans-Regular.ttf not found"));
     TextStyle style;
     EXPECT_TRUE(engine.Layout("Hello", style, 100.f, 100.f)->lines.empty());
     EXPECT_EQ(engine.BestFitSize("Hello", style, 100.f, 100.f, 10, 40), 40);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayoutEngine.h"
 #include "engine/render/sdl/SdlHandles.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -27,10 +26,6 @@ constexpr Color GOLD = Color::FromHex(0xE3B341);
 class HeadlessRendererTest : public testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test process: ctest runs the tests of this suite side by side.
-        folder = std::filesystem::temp_directory_path() /
-                 ("kestrova_render_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
         RendererSettings settings;
         settings.headless = true;
         settings.width = 1080;
@@ -38,15 +33,12 @@ protected:
         renderer = Renderer::Create(settings);
         ASSERT_NE(renderer, nullptr);
     }
-    void TearDown() override {
-        renderer.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { renderer.reset(); }
 
     // Finishes the frame, saves it, and keeps the decoded PNG for Pixel().
     void Capture() {
         renderer->EndFrame();
-        const auto file = folder / "frame.png";
+        const auto file = folder.path() / "frame.png";
         ASSERT_TRUE(renderer->SaveScreenshot(file));
         shot.reset(IMG_Load(file.c_str()));
         ASSERT_NE(shot, nullptr);
@@ -70,12 +62,12 @@ protected:
         sdl::SurfacePtr surface(
             SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_FillRect(surface.get(), nullptr, 0xFFFFFFFF);
-        const auto path = folder / name;
+        const auto path = folder.path() / name;
         IMG_SavePNG(surface.get(), path.c_str());
         return path;
     }
 
-    std::filesystem::path folder;
+    test_support::TempFolder folder;
     std::unique_ptr<Renderer> renderer;
     sdl::SurfacePtr shot;
     sdl::SurfacePtr rgba;
@@ -146,16 +138,17 @@ TEST_F(HeadlessRendererTest, TintsPicturesAndKeepsTheirAspect) {
     const PictureHandle handle = renderer->LoadPicture(wide);
     EXPECT_TRUE(handle.IsValid());
     EXPECT_EQ(handle.width, 40);
-    EXPECT_EQ(renderer->LoadPicture(folder / "." / "wide.png").id, handle.id) << "decoded once";
+    EXPECT_EQ(renderer->LoadPicture(folder.path() / "." / "wide.png").id, handle.id)
+        << "decoded once";
 }
 
 TEST_F(HeadlessRendererTest, MissingOrBrokenPictureWarnsOnceAndDrawsNothing) {
-    const auto broken = folder / "broken.png";
+    const auto broken = folder.path() / "broken.png";
     std::FILE* file = std::fopen(broken.c_str(), "wb");
     std::fputs("not a picture", file);
     std::fclose(file);
     ScopedLogCapture log;
-    for (const auto& path : {folder / "missing.png", broken}) {
+    for (const auto& path : {folder.path() / "missing.png", broken}) {
         renderer->BeginFrame(Color::BLACK);
         renderer->DrawPicture(path, {0, 0, 200, 200});
         renderer->DrawPicture(path, {0, 0, 200, 200});

@@ -3,32 +3,24 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <vector>
+
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace Kestrova::DbGen::Testing {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void Write(const std::string& name, const std::string& text) const;
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 // A small valid source: two categories, two licences, three persons named in all fourteen
 // languages. Tests break one file of it at a time.
 std::map<std::string, std::string> ValidSourceFiles();
-void WriteSource(const TempFolder& folder, const std::map<std::string, std::string>& files);
+// Writes each file under folder/subfolder.
+void WriteSource(const TempFolder& folder, const std::map<std::string, std::string>& files,
+                 const std::filesystem::path& subfolder = {});
 
 // Every row of a query as texts (NULL as "NULL"); empty when the file or query fails.
-std::vector<std::vector<std::string>> Query(const std::filesystem::path& database,
-                                            const std::string& sql);
+inline test_support::SqlRows Query(const std::filesystem::path& database, const std::string& sql) {
+    return test_support::QueryRows(database, sql);
+}
 
 }  // namespace Kestrova::DbGen::Testing
