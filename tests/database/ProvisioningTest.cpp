@@ -11,6 +11,7 @@
 #include "database/SQLiteDatabase.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/ScopedLogCapture.h"
+#include "tests/support/QuotedText.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ struct ProvisionCase {
     const char* logFragment;   // a line that must be logged
     LogLevel logLevel;
 };
+
+void PrintTo(const ProvisionCase& c, std::ostream* os) {
+    *os << c.name << ": stored version "
+        << (c.storedVersion != nullptr ? test_support::Quoted(c.storedVersion) : "missing")
+        << (c.throughArchive ? ", through file://" : "") << ", usable " << std::boolalpha
+        << c.usable;
+}
 
 const ProvisionCase CASES[] = {
     {"first start", nullptr, Working::NONE, Packaged::PRESENT, Age::OLDER, false, true, PACKAGED,

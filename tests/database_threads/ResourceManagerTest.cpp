@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ScopedLogCapture.h"
 #include "tests/database/DatabaseTestSupport.h"
+#include "tests/support/QuotedText.h"
 
 namespace Kestrova {
 namespace {
@@ -27,6 +28,10 @@ struct WebsiteCase {
     bool schemeAdded;
     bool pageEncoded;
 };
+
+void PrintTo(const WebsiteCase& c, std::ostream* os) {
+    *os << c.name << ": " << test_support::Quoted(c.stored);
+}
 
 class ValidateWebsiteTest : public ::testing::TestWithParam<WebsiteCase> {
 protected:

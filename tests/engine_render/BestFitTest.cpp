@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/TextLayoutEngine.h"
+#include "tests/support/QuotedText.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,12 @@ struct FitCase {
     TextLanguage hint;
     enum Expect { MAX, MIN, BETWEEN } expect;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name << ": " << test_support::Quoted(c.text) << " in " << c.boxWidth << " x "
+        << c.boxHeight << ", sizes " << c.minSize << " to " << c.maxSize << ", "
+        << ToString(c.hint);
+}
 
 class BestFitTest : public testing::TestWithParam<FitCase> {
 protected:

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <string_view>
 
 #include "engine/render/TextStyle.h"
+#include "tests/support/QuotedText.h"
 
 namespace engine::testing_samples {
 
@@ -14,6 +16,10 @@ struct LanguageSample {
     std::string_view text;
     TextLanguage hint;
 };
+
+inline void PrintTo(const LanguageSample& sample, std::ostream* os) {
+    *os << sample.code << ": " << test_support::Quoted(sample.text);
+}
 
 inline constexpr std::array<LanguageSample, 14> LANGUAGE_SAMPLES{{
     {"en", "The quick brown fox jumps over the lazy dog", TextLanguage::Default},

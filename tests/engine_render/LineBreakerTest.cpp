@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/detail/Utf8.h"
+#include "tests/support/QuotedText.h"
 
 namespace engine::detail {
 namespace {
@@ -39,6 +40,11 @@ struct BreakCase {
     bool wrap;
     std::vector<std::string> expected;  // a trailing "|" marks a word broken between characters
 };
+
+void PrintTo(const BreakCase& c, std::ostream* os) {
+    *os << c.name << ": " << test_support::Quoted(c.text) << " in " << c.maxWidth
+        << (c.wrap ? "" : ", no wrap");
+}
 
 class LineBreakerTest : public testing::TestWithParam<BreakCase> {};
 

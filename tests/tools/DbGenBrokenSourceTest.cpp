@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "tests/support/QuotedText.h"
 #include "tests/tools/DbGenTestSupport.h"
 #include "tools/dbgen/Generator.h"
 
@@ -21,6 +22,11 @@ struct BrokenCase {
     const char* replace;   // its replacement
     const char* expected;  // "file:line: field: message" as printed, without the folder
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.label << ": " << c.file << ": " << test_support::Quoted(c.search) << " -> "
+        << test_support::Quoted(c.replace);
+}
 
 // Line numbers: persons.tsv rows start on line 2; names.tsv rows for person 1 on lines 2-15,
 // person 2 on 16-29 (en, pl, de, fr, it, es, pt, ru, ko, ja, nl, sv, tr, zh).

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "tests/support/QuotedText.h"
 #include "tests/tools/DbGenTestSupport.h"
 #include "tools/dbgen/Generator.h"
 #include "tools/dbgen/Languages.h"
@@ -179,6 +180,11 @@ struct ContentCase {
     const char* replace;
     const char* expected;
 };
+
+void PrintTo(const ContentCase& c, std::ostream* os) {
+    *os << c.label << ": names.tsv: " << test_support::Quoted(c.search) << " -> "
+        << test_support::Quoted(c.replace);
+}
 
 // Content faults: warnings in a normal build, errors for the content check (strict).
 const ContentCase CONTENT_CASES[] = {
