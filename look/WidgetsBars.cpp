@@ -47,6 +47,7 @@ TopBarParts MakeTopBar(engine::GameObject& canvas, std::string name, std::string
 
     const float side = BAR_INSET + DIAMOND_CHIP_WIDTH + Theme::SPACE_S;
     parts.title = &MakeLabel(row, "Title", std::move(title), TextRole::Heading, Theme::TEXT);
+    parts.title->SetWrap(false);  // a long title shrinks rather than taking two lines
     engine::RectTransform::Of(parts.title->gameObject()).Stretch(side, 0.f, side, 0.f);
     return parts;
 }
