@@ -4,10 +4,11 @@
 // (dimmed backdrop that swallows touches, rounded card, gold title, body text, buttons at the
 // bottom with the confirming one primary). All panels start closed.
 //
-// Objects under `parent` (paths for drivers and tests):
-//   "RoundOverDialog"  Backdrop, Card/{Title, SubTitle, Portrait, Result/{Correct, Incorrect},
-//                      Text, Points, Diamonds, YesButton, NextButton, InfoButton, NoButton}
-//   "SureDialog", "HintSureDialog"   Backdrop, Card/{Title, Text, YesButton, NoButton}
+// Objects under `parent` (paths for drivers and tests); each panel root carries the backdrop:
+//   "RoundOverDialog/Card"  Title, SubTitle, Portrait, Result/Correct, Result/Incorrect (each
+//                           with its Ring and Badge), Text, Points, Diamonds, InfoButton,
+//                           YesButton (next question), NextButton (to the summary)
+//   "SureDialog/Card", "HintSureDialog/Card"   Title, Text, NoButton, YesButton
 //   "GameDialogWindows"  the three windows, always active (their refusal follow-ups run there)
 
 #include "engine/core/GameObject.h"

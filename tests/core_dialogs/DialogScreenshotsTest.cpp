@@ -49,6 +49,10 @@ const Language LANGUAGES[] = {
     {"zh-rCN", "坎苏·古里", "乾隆帝"},
 };
 
+void PrintTo(const Language& language, std::ostream* os) {
+    *os << language.code;
+}
+
 // The dialogs over a stand-in of the game screen: a button beneath that must never be reached
 // while a dialog is up.
 class DialogsScene {
