@@ -53,6 +53,9 @@ constexpr float PORTRAIT_INSET = 10.f;
 // Bottom bar.
 constexpr Vector2 SIDE_BUTTON{236.f, 150.f};
 constexpr Vector2 ANSWER_BUTTON{440.f, 160.f};
+constexpr float HINT_ICON = 56.f;
+constexpr float HINT_DIAMOND = 44.f;
+constexpr float HINT_INSET = 24.f;
 constexpr float IDLE_ALPHA = 0.6f;
 constexpr float PICKED_SCALE = 1.08f;
 
@@ -233,7 +236,16 @@ void BuildBottomBar(engine::GameObject& canvas, GameSceneParts& parts) {
     Look::ButtonParts hint = Look::MakeButton(bar, "HintButton", "-1", Look::ButtonStyle::Secondary,
                                               SIDE_BUTTON, Look::Icon::Hint);
     hint.rect->Place(LEFT_MIDDLE, SIDE_BUTTON);
+    // Bulb, the price and the diamond in one row: the label gets the room between the icons.
+    engine::RectTransform::Of(hint.icon->gameObject())
+        .Place(LEFT_MIDDLE, {HINT_ICON, HINT_ICON}, {HINT_INSET, 0.f});
+    engine::RectTransform::Of(hint.label->gameObject())
+        .Stretch(HINT_INSET + HINT_ICON, Theme::SPACE_S, HINT_INSET + HINT_DIAMOND, Theme::SPACE_S);
     hint.label->SetColor(Theme::DIAMOND);
+    engine::Image& diamond =
+        Look::MakeIcon(*hint.root, "Diamond", Look::Icon::Diamond, HINT_DIAMOND, Theme::DIAMOND);
+    engine::RectTransform::Of(diamond.gameObject())
+        .Place(RIGHT_MIDDLE, {HINT_DIAMOND, HINT_DIAMOND}, {-HINT_INSET, 0.f});
     parts.hintButton = hint.button;
 
     BuildAnswerButton(bar, parts);

@@ -1,0 +1,114 @@
+// Pictures of the game screen in five languages and two sizes, kept as artefacts under
+// artefacts/game/ of the build folder for people to look at. The test checks that each is
+// written and that every answer name is shown whole, not shortened.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GameScreenTestSupport.h"
+#include "engine/ui/Text.h"
+
+namespace Kestrova {
+namespace {
+
+using testing::GamePlayer;
+using testing::QuizDatabase;
+using testing::StoredSettings;
+
+struct ShotCase {
+    const char* language;
+    int width;
+    int height;
+};
+
+std::string CaseName(const ShotCase& c) {
+    std::string name =
+        std::string(c.language) + "_" + std::to_string(c.width) + "x" + std::to_string(c.height);
+    std::erase(name, '-');
+    return name;
+}
+
+class GameScreenShots : public ::testing::TestWithParam<ShotCase> {
+protected:
+    void SetUp() override { engine::Random::InitState(5); }
+
+    std::unique_ptr<GamePlayer> StartGame(const StoredSettings& settings) {
+        const ShotCase& c = GetParam();
+        auto player =
+            std::make_unique<GamePlayer>(QuizDatabase::Game, c.width, c.height, c.language);
+        testing::StoreSettings(settings);
+        EXPECT_TRUE(player->Start(GameStart::Request::Free()));
+        return player;
+    }
+
+    // Lets fades and the pulse settle, then saves the picture.
+    void Shot(GamePlayer& player, const std::string& name) {
+        player.driver->RunFor(0.4);
+        const std::filesystem::path file =
+            std::filesystem::path("artefacts/game") / CaseName(GetParam()) / (name + ".png");
+        std::filesystem::remove(file);
+        ASSERT_TRUE(player.driver->Capture(file)) << name;
+        EXPECT_GT(std::filesystem::file_size(file), 1000u) << name;
+    }
+
+    static void ExpectWholeNames(GamePlayer& player) {
+        for (const auto& [toggle, person] : *player.state().currentEntryQuizDict) {
+            if (auto* label = toggle->gameObject().GetComponentInChildren<engine::Text>(true)) {
+                EXPECT_EQ(label->text(), person->name);
+            }
+        }
+    }
+};
+
+TEST_P(GameScreenShots, NameQuestionsAndTheDialogs) {
+    auto player = StartGame(
+        {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::TEXT});
+    ExpectWholeNames(*player);
+    Shot(*player, "name_question_4");
+    player->Answer(true);
+    Shot(*player, "round_over_right");
+    player->Continue();
+    ASSERT_TRUE(player->driver->Tap(testing::HINT_BUTTON));
+    Shot(*player, "hint_confirmation");
+    ASSERT_TRUE(player->driver->Tap("GameCanvas/HintSureDialog/Card/NoButton"));
+    ASSERT_TRUE(player->driver->Tap(testing::MENU_BUTTON));
+    Shot(*player, "leave_confirmation");
+    ASSERT_TRUE(player->driver->Tap(testing::SURE_NO));
+    player->Answer(false);
+    Shot(*player, "round_over_wrong");
+
+    player.reset();  // one engine at a time
+    player = StartGame(
+        {.answers = PrefsValues::AnswersNumber::SIX, .type = PrefsValues::QuestionsType::TEXT});
+    ExpectWholeNames(*player);
+    Shot(*player, "name_question_6");
+}
+
+TEST_P(GameScreenShots, PortraitQuestionsAndTheFinalDialog) {
+    auto player = StartGame(
+        {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::IMAGES});
+    Shot(*player, "portrait_question_4");
+    ASSERT_TRUE(player->TapToggle(player->WrongToggle()));
+    Shot(*player, "portrait_question_4_picked");
+
+    player.reset();
+    player = StartGame(
+        {.answers = PrefsValues::AnswersNumber::SIX, .type = PrefsValues::QuestionsType::IMAGES});
+    Shot(*player, "portrait_question_6");
+    ASSERT_TRUE(player->driver->Tap(testing::MENU_BUTTON));
+    ASSERT_TRUE(player->driver->Tap(testing::SURE_YES));
+    Shot(*player, "final_dialog");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GameScreenShots,
+                         ::testing::Values(ShotCase{"en", 540, 960}, ShotCase{"en", 1080, 1920},
+                                           ShotCase{"pl", 540, 960}, ShotCase{"pl", 1080, 1920},
+                                           ShotCase{"ru", 540, 960}, ShotCase{"ru", 1080, 1920},
+                                           ShotCase{"ja", 540, 960}, ShotCase{"ja", 1080, 1920},
+                                           ShotCase{"zh-rCN", 540, 960},
+                                           ShotCase{"zh-rCN", 1080, 1920}),
+                         [](const auto& info) { return CaseName(info.param); });
+
+}  // namespace
+}  // namespace Kestrova
