@@ -29,21 +29,14 @@ void DatabaseJobHelper::OnDestroy() {
 }
 
 void DatabaseJobHelper::AbortMyThread() {
-    const bool debug = DebugEnabled();
-    if (debug) {
-        engine::Debug::Log("AbortMyThread");
-    }
+    LogDebug("AbortMyThread");
     if (myThread == nullptr) {
-        if (debug) {
-            engine::Debug::Log("AbortMyThread is null");
-        }
+        LogDebug("AbortMyThread is null");
     } else if (myThread->IsAlive()) {
-        if (debug) {
-            engine::Debug::Log("AbortMyThread: IsAlive");
-        }
+        LogDebug("AbortMyThread: IsAlive");
         myThread->Cancel();
-    } else if (debug) {
-        engine::Debug::Log("AbortMyThread: IsNotAlive");
+    } else {
+        LogDebug("AbortMyThread: IsNotAlive");
     }
     // A finished worker may have handed over a result that the adapter has not run yet.
     if (jobHandOver) {
@@ -54,6 +47,12 @@ void DatabaseJobHelper::AbortMyThread() {
 void DatabaseJobHelper::WaitForJob() {
     if (myThread) {
         myThread->Join();
+    }
+}
+
+void DatabaseJobHelper::LogDebug(std::string_view line) const {
+    if (DebugEnabled()) {
+        engine::Debug::Log(line);
     }
 }
 
@@ -71,9 +70,13 @@ void DatabaseJobHelper::StartJob(Job job) {
     }
     myThread.reset();  // waits for the previous worker
     jobHandOver = handOver;
-    myThread =
-        std::make_unique<WorkerThread>([job = std::move(job), handOver = std::move(handOver)](
-                                           std::stop_token stop) { job(stop, handOver); });
+    myThread = std::make_unique<WorkerThread>(
+        [job = std::move(job), handOver = std::move(handOver)](std::stop_token stop) {
+            UiHandOver::Action deliver = job();
+            if (handOver != nullptr && !stop.stop_requested()) {
+                handOver->ExecuteOnUi(std::move(deliver));
+            }
+        });
 }
 
 SQLiter::SQLDatabaseManager* DatabaseJobHelper::DatabaseForJob() const {

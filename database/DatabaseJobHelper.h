@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <memory>
-#include <stop_token>
 #include <string_view>
 
 #include "database/ThreadAdapter.h"
@@ -52,12 +51,16 @@ protected:
     void OnDestroy() override;
 
     virtual bool DebugEnabled() const = 0;
+    // Main thread: logs line when DebugEnabled().
+    void LogDebug(std::string_view line) const;
 
     // A new adapter under controller's object, kept as the last job's adapter.
     ThreadAdapter& CreateThreadAdapter(engine::Component* controller);
+    // What a worker computes: the action that gives its result to the screen on the main thread.
+    using Job = std::function<UiHandOver::Action()>;
     // Starts the adapter (when there is one) and runs job on a new worker, after the previous
-    // worker has ended. The job gets the adapter's hand-over (null without an adapter).
-    using Job = std::function<void(std::stop_token, const std::shared_ptr<UiHandOver>&)>;
+    // worker has ended. Its action is handed over unless the job was cancelled meanwhile or
+    // there is no adapter.
     void StartJob(Job job);
 
     // The manager for a job started now; logs an error and gives null when there is none.

@@ -18,18 +18,14 @@ void GallerySQLThreadHelper::Awake() {
 
 void GallerySQLThreadHelper::PrepareAllPeople(engine::Component* gallerySceneController,
                                               GalleryHandler initGallery) {
-    if (enabledDebugger.load()) {
-        engine::Debug::Log("PrepareAllPeople");
-    }
+    LogDebug("PrepareAllPeople");
     jHandler = std::move(initGallery);
     CreateThreadAdapter(gallerySceneController);
     DoJobAsync(jHandler);
 }
 
 void GallerySQLThreadHelper::DoJobAsync(GalleryHandler jobResultHandler) {
-    if (enabledDebugger.load()) {
-        engine::Debug::Log("SQLThreadHelper DoJobAsync");
-    }
+    LogDebug("SQLThreadHelper DoJobAsync");
     PeopleSource source = peopleSource;
     if (!source) {
         SQLDatabaseManager* manager = DatabaseForJob();
@@ -38,32 +34,26 @@ void GallerySQLThreadHelper::DoJobAsync(GalleryHandler jobResultHandler) {
         }
         source = [manager] { return manager->GetAllActivePeopleFromDbList(); };
     }
-    PeopleJob job{std::move(jobResultHandler), std::move(source)};
-    StartJob(
-        [job = std::move(job)](std::stop_token stop, const std::shared_ptr<UiHandOver>& handOver) {
-            ExecuteJob(job, stop, handOver);
-        });
+    StartJob([job = PeopleJob{std::move(jobResultHandler), std::move(source)}] {
+        return ExecuteJob(job);
+    });
 }
 
-void GallerySQLThreadHelper::ExecuteJob(const PeopleJob& job, std::stop_token stop,
-                                        const std::shared_ptr<UiHandOver>& handOver) {
+UiHandOver::Action GallerySQLThreadHelper::ExecuteJob(const PeopleJob& job) {
     if (enabledDebugger.load()) {
         engine::Debug::Log("SQLThreadHelper ExecuteJobQuizPreparation");
     }
     auto people = std::make_shared<PeopleList>(job.source());
-    if (handOver == nullptr || stop.stop_requested()) {
-        return;
-    }
     // The manager's list is replaced on the main thread, where the gallery reads it, so no
     // screen ever sees it half written.
-    handOver->ExecuteOnUi([handler = job.handler, people] {
+    return [handler = job.handler, people] {
         if (SQLDatabaseManager* manager = SQLDatabaseManager::GetInstance()) {
             manager->allPeopleList = std::move(*people);
         }
         if (handler) {
             handler();
         }
-    });
+    };
 }
 
 void GallerySQLThreadHelper::NotifyGetAllPeopleIsReady(const PeopleList& people) {

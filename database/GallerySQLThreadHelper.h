@@ -6,7 +6,7 @@
 
 #include <atomic>
 #include <functional>
-#include <stop_token>
+#include <vector>
 
 #include "core/KSVPerson.h"
 #include "database/DatabaseJobHelper.h"
@@ -44,8 +44,9 @@ private:
         PeopleSource source;
     };
 
-    static void ExecuteJob(const PeopleJob& job, std::stop_token stop,
-                           const std::shared_ptr<UiHandOver>& handOver);
+    // Worker thread: reads every active person; the action stores them in the manager and
+    // runs the job's handler.
+    static UiHandOver::Action ExecuteJob(const PeopleJob& job);
 
     GalleryHandler jHandler;
 };

@@ -19,9 +19,7 @@ void SQLThreadHelper::PrepareQuiz(engine::Component* gameSceneController,
 
 void SQLThreadHelper::DoJobAsyncPrepareQuiz(const KSVGameState& gameState,
                                             QuizHandler jobResultHandler) {
-    if (enabledDebugger.load()) {
-        engine::Debug::Log("SQLThreadHelper DoJobAsyncPrepareQuiz");
-    }
+    LogDebug("SQLThreadHelper DoJobAsyncPrepareQuiz");
     QuizSource source = quizSource;
     if (!source) {
         SQLiter::SQLDatabaseManager* manager = DatabaseForJob();
@@ -30,28 +28,22 @@ void SQLThreadHelper::DoJobAsyncPrepareQuiz(const KSVGameState& gameState,
         }
         source = [manager](const KSVRulesSet& rules) { return manager->GetPeopleQuizList(rules); };
     }
-    QuizJob job{gameState.rulesSet, std::move(jobResultHandler), std::move(source)};
-    StartJob(
-        [job = std::move(job)](std::stop_token stop, const std::shared_ptr<UiHandOver>& handOver) {
-            ExecuteJobQuizPreparation(job, stop, handOver);
-        });
+    StartJob([job = QuizJob{gameState.rulesSet, std::move(jobResultHandler), std::move(source)}] {
+        return ExecuteJobQuizPreparation(job);
+    });
 }
 
-void SQLThreadHelper::ExecuteJobQuizPreparation(const QuizJob& job, std::stop_token stop,
-                                                const std::shared_ptr<UiHandOver>& handOver) {
+UiHandOver::Action SQLThreadHelper::ExecuteJobQuizPreparation(const QuizJob& job) {
     if (enabledDebugger.load()) {
         engine::Debug::Log("SQLThreadHelper ExecuteJobQuizPreparation");
     }
     // The list is the worker's until the hand-over; the action owns it from then on.
     auto quizList = std::make_shared<QuizList>(job.source(job.rulesSet));
-    if (handOver == nullptr || stop.stop_requested()) {
-        return;
-    }
-    handOver->ExecuteOnUi([handler = job.handler, quizList] {
+    return [handler = job.handler, quizList] {
         if (handler) {
             handler(std::move(*quizList));
         }
-    });
+    };
 }
 
 void SQLThreadHelper::NotifyQuizIsReady(const QuizList& quizList) {

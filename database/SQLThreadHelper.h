@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <functional>
-#include <stop_token>
 
 #include "core/KSVGameState.h"
 #include "core/KSVQuizEntry.h"
@@ -47,8 +46,8 @@ private:
         QuizSource source;
     };
 
-    static void ExecuteJobQuizPreparation(const QuizJob& job, std::stop_token stop,
-                                          const std::shared_ptr<UiHandOver>& handOver);
+    // Worker thread: draws the quiz list; the action hands it to the job's handler.
+    static UiHandOver::Action ExecuteJobQuizPreparation(const QuizJob& job);
 
     QuizHandler jHandler;
 };
