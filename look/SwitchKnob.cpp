@@ -14,22 +14,30 @@ SwitchKnob::SwitchKnob(engine::Toggle& toggle, engine::RectTransform& knob, floa
     : toggle_(toggle), knob_(knob), offX_(offX), onX_(onX) {}
 
 void SwitchKnob::Start() {
-    engine::Vector2 position = knob_.anchoredPosition();
-    position.x = toggle_.isOn() ? onX_ : offX_;
-    knob_.SetAnchoredPosition(position);
+    MoveKnob(false);
 }
 
 void SwitchKnob::Update() {
-    engine::Vector2 position = knob_.anchoredPosition();
-    const float target = toggle_.isOn() ? onX_ : offX_;
+    MoveKnob(true);
+}
+
+void SwitchKnob::MoveKnob(bool animate) {
+    engine::Toggle* toggle = toggle_.Get();
+    engine::RectTransform* knob = knob_.Get();
+    if (toggle == nullptr || knob == nullptr) {
+        return;
+    }
+    engine::Vector2 position = knob->anchoredPosition();
+    const float target = toggle->isOn() ? onX_ : offX_;
     if (position.x == target) {
         return;
     }
     const float step =
-        std::abs(onX_ - offX_) * engine::Time::unscaledDeltaTime() / Theme::PRESS_SECONDS;
+        animate ? std::abs(onX_ - offX_) * engine::Time::unscaledDeltaTime() / Theme::PRESS_SECONDS
+                : std::abs(target - position.x);
     position.x = position.x < target ? std::min(target, position.x + step)
                                      : std::max(target, position.x - step);
-    knob_.SetAnchoredPosition(position);
+    knob->SetAnchoredPosition(position);
 }
 
 }  // namespace Kestrova::Look

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class RectTransform;
@@ -21,8 +22,10 @@ protected:
     void Update() override;
 
 private:
-    engine::Toggle& toggle_;
-    engine::RectTransform& knob_;
+    void MoveKnob(bool animate);
+
+    engine::WeakRef<engine::Toggle> toggle_;
+    engine::WeakRef<engine::RectTransform> knob_;
     float offX_;
     float onX_;
 };

@@ -90,6 +90,7 @@ public:
     static constexpr float SPACE_L = 40.f;
     static constexpr float SPACE_XL = 64.f;
     static constexpr float SCREEN_MARGIN = 48.f;
+    static constexpr float CONTENT_WIDTH = 1080.f - 2.f * SCREEN_MARGIN;  // full-width widgets
 
     // Corners
     static constexpr float RADIUS_SMALL = 20.f;

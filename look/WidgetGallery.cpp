@@ -57,22 +57,23 @@ void PlaceTop(engine::RectTransform& rect, Vector2 size, float y, float x = 0.f)
 float Caption(GameObject& page, std::string_view text, float y) {
     engine::Text& caption = MakeLabel(page, "Caption", S(text), TextRole::Caption, Theme::CAPTION,
                                       engine::HorizontalAlign::Left);
-    PlaceTop(engine::RectTransform::Of(caption.gameObject()), {CONTENT_WIDTH, CAPTION_HEIGHT}, y);
+    PlaceTop(engine::RectTransform::Of(caption.gameObject()),
+             {Theme::CONTENT_WIDTH, CAPTION_HEIGHT}, y);
     return y + CAPTION_HEIGHT + Theme::SPACE_S;
 }
 
 void BuildButtonsPage(GameObject& page, const GalleryTexts& texts) {
     float y = Caption(page, texts.pages[0], CONTENT_TOP);
     ButtonParts play = MakeButton(page, "PlayButton", S(texts.play), ButtonStyle::Primary,
-                                  {CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, Icon::Play);
-    PlaceTop(*play.rect, {CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, y);
+                                  {Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, Icon::Play);
+    PlaceTop(*play.rect, {Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, y);
     y += Theme::BUTTON_HEIGHT + GAP;
     ButtonParts settings =
         MakeButton(page, "SettingsButton", S(texts.settings), ButtonStyle::Secondary,
-                   {CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, Icon::Settings);
-    PlaceTop(*settings.rect, {CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, y);
+                   {Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, Icon::Settings);
+    PlaceTop(*settings.rect, {Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, y);
     y += Theme::BUTTON_HEIGHT + GAP;
-    const Vector2 half{(CONTENT_WIDTH - GAP) * 0.5f, Theme::BUTTON_HEIGHT};
+    const Vector2 half{(Theme::CONTENT_WIDTH - GAP) * 0.5f, Theme::BUTTON_HEIGHT};
     const float halfOffset = (half.x + GAP) * 0.5f;
     ButtonParts newGame = MakeSecondaryButton(page, "NewGameButton", S(texts.newGame), half);
     PlaceTop(*newGame.rect, half, y, -halfOffset);
@@ -84,7 +85,7 @@ void BuildButtonsPage(GameObject& page, const GalleryTexts& texts) {
 
     y = Caption(page, texts.iconButtons, y);
     const Icon icons[] = {Icon::Menu, Icon::Back, Icon::Info, Icon::Hint, Icon::Statistics};
-    const float step = (CONTENT_WIDTH - Theme::ICON_BUTTON_SIZE) / 4.f;
+    const float step = (Theme::CONTENT_WIDTH - Theme::ICON_BUTTON_SIZE) / 4.f;
     for (int i = 0; i < 5; ++i) {
         ButtonParts button =
             MakeIconButton(page, "IconButton_" + S(ToString(icons[i])), icons[i],
@@ -100,7 +101,7 @@ void BuildButtonsPage(GameObject& page, const GalleryTexts& texts) {
     for (int i = 0; i < 4; ++i) {
         AnswerButtonParts answer =
             MakeAnswerButton(page, "Answer_" + S(ToString(states[i])), S(texts.answers[i]));
-        PlaceTop(*answer.button.rect, {CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, y);
+        PlaceTop(*answer.button.rect, {Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, y);
         SetAnswerState(answer, states[i]);
         y += Theme::BUTTON_HEIGHT + GAP;
     }
@@ -110,16 +111,16 @@ CounterRowParts BuildRowsPage(GameObject& page, const GalleryTexts& texts) {
     float y = Caption(page, texts.pages[1], CONTENT_TOP);
     CounterRowParts time =
         MakeCounterRow(page, "TimeRow", S(texts.timePerQuestion), S(texts.timeValue));
-    PlaceTop(*time.rect, {CONTENT_WIDTH, Theme::ROW_HEIGHT}, y);
+    PlaceTop(*time.rect, {Theme::CONTENT_WIDTH, Theme::ROW_HEIGHT}, y);
     y += Theme::ROW_HEIGHT + GAP;
     CounterRowParts questions = MakeCounterRow(page, "QuestionsRow", S(texts.questions), "10");
-    PlaceTop(*questions.rect, {CONTENT_WIDTH, Theme::ROW_HEIGHT}, y);
+    PlaceTop(*questions.rect, {Theme::CONTENT_WIDTH, Theme::ROW_HEIGHT}, y);
     y += Theme::ROW_HEIGHT + GAP;
     ToggleRowParts sound = MakeToggleRow(page, "SoundRow", S(texts.sound), true);
-    PlaceTop(*sound.rect, {CONTENT_WIDTH, Theme::ROW_HEIGHT}, y);
+    PlaceTop(*sound.rect, {Theme::CONTENT_WIDTH, Theme::ROW_HEIGHT}, y);
     y += Theme::ROW_HEIGHT + GAP;
     ToggleRowParts ads = MakeToggleRow(page, "AdsRow", S(texts.personalisedAds), false);
-    PlaceTop(*ads.rect, {CONTENT_WIDTH, Theme::ROW_HEIGHT}, y);
+    PlaceTop(*ads.rect, {Theme::CONTENT_WIDTH, Theme::ROW_HEIGHT}, y);
     y += Theme::ROW_HEIGHT + Theme::SPACE_L;
 
     y = Caption(page, texts.listsCaption, y);
@@ -128,7 +129,7 @@ CounterRowParts BuildRowsPage(GameObject& page, const GalleryTexts& texts) {
         ListRowParts row = MakeListRow(page, "Level_" + std::to_string(i + 1),
                                        std::to_string(i + 1), Icons::Sprite(pictures[i]),
                                        S(texts.levelTitles[i]), S(texts.levelLines[i]));
-        PlaceTop(*row.rect, {CONTENT_WIDTH, Theme::LIST_ROW_HEIGHT}, y);
+        PlaceTop(*row.rect, {Theme::CONTENT_WIDTH, Theme::LIST_ROW_HEIGHT}, y);
         row.picture->SetColor(Theme::GOLD);
         if (i > 0) {
             SetListRowLocked(row, true, i == 1 ? "150" : "");
@@ -196,7 +197,7 @@ void BuildDimmedScreen(GameObject& page, const GalleryTexts& texts) {
     for (int i = 0; i < 4; ++i) {
         AnswerButtonParts answer =
             MakeAnswerButton(page, "Answer_" + std::to_string(i), S(texts.answers[i]));
-        PlaceTop(*answer.button.rect, {CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, y);
+        PlaceTop(*answer.button.rect, {Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, y);
         y += Theme::BUTTON_HEIGHT + GAP;
     }
 }
@@ -233,7 +234,7 @@ void BuildRoundContent(GameObject& content, const GalleryTexts& texts) {
     float y = PORTRAIT + Theme::SPACE_M;
     GameObject& verdictLine = content.CreateChild("VerdictLine");
     engine::RectTransform::Of(verdictLine)
-        .Place(TOP_CENTER, {CONTENT_WIDTH - 160.f, VERDICT_HEIGHT}, {0.f, y});
+        .Place(TOP_CENTER, {Theme::CONTENT_WIDTH - 160.f, VERDICT_HEIGHT}, {0.f, y});
     MakeVerdict(verdictLine, "Verdict", true, S(texts.correct));
     y += VERDICT_HEIGHT + Theme::SPACE_XS;
     const std::pair<std::string_view, engine::Color> lines[] = {{texts.points, Theme::TEXT},
@@ -241,7 +242,7 @@ void BuildRoundContent(GameObject& content, const GalleryTexts& texts) {
     for (const auto& [text, color] : lines) {
         engine::Text& line = MakeLabel(content, "Line", S(text), TextRole::Body, color);
         engine::RectTransform::Of(line.gameObject())
-            .Place(TOP_CENTER, {CONTENT_WIDTH - 160.f, ROUND_LINE}, {0.f, y});
+            .Place(TOP_CENTER, {Theme::CONTENT_WIDTH - 160.f, ROUND_LINE}, {0.f, y});
         y += ROUND_LINE;
     }
     ButtonParts encyclopaedia =

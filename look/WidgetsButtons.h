@@ -42,17 +42,15 @@ struct ButtonParts {
     engine::Image* icon = nullptr;        // nullptr for text buttons without an icon
 };
 
-// The full width of a screen's content.
-inline constexpr float CONTENT_WIDTH = 1080.f - 2.f * Theme::SCREEN_MARGIN;
-
 ButtonParts MakeButton(engine::GameObject& parent, std::string name, std::string text,
                        ButtonStyle style,
-                       engine::Vector2 size = {CONTENT_WIDTH, Theme::BUTTON_HEIGHT},
+                       engine::Vector2 size = {Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT},
                        std::optional<Icon> icon = std::nullopt);
 ButtonParts MakePrimaryButton(engine::GameObject& parent, std::string name, std::string text,
-                              engine::Vector2 size = {CONTENT_WIDTH, Theme::BUTTON_HEIGHT});
+                              engine::Vector2 size = {Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT});
 ButtonParts MakeSecondaryButton(engine::GameObject& parent, std::string name, std::string text,
-                                engine::Vector2 size = {CONTENT_WIDTH, Theme::BUTTON_HEIGHT});
+                                engine::Vector2 size = {Theme::CONTENT_WIDTH,
+                                                        Theme::BUTTON_HEIGHT});
 // A square button showing only an icon.
 ButtonParts MakeIconButton(engine::GameObject& parent, std::string name, Icon icon,
                            IconButtonStyle style = IconButtonStyle::Filled,
@@ -76,7 +74,8 @@ struct AnswerButtonParts {
 };
 
 AnswerButtonParts MakeAnswerButton(engine::GameObject& parent, std::string name, std::string text,
-                                   engine::Vector2 size = {CONTENT_WIDTH, Theme::BUTTON_HEIGHT});
+                                   engine::Vector2 size = {Theme::CONTENT_WIDTH,
+                                                           Theme::BUTTON_HEIGHT});
 void SetAnswerState(const AnswerButtonParts& parts, AnswerState state);
 
 }  // namespace Kestrova::Look

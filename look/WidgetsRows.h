@@ -30,7 +30,7 @@ struct CounterRowParts {
 };
 
 CounterRowParts MakeCounterRow(engine::GameObject& parent, std::string name, std::string label,
-                               std::string value, float widthPx = CONTENT_WIDTH);
+                               std::string value, float widthPx = Theme::CONTENT_WIDTH);
 
 // An on/off setting: the whole row is the toggle (a big target), a switch at its right.
 struct ToggleRowParts {
@@ -45,7 +45,7 @@ struct ToggleRowParts {
 };
 
 ToggleRowParts MakeToggleRow(engine::GameObject& parent, std::string name, std::string label,
-                             bool isOn, float widthPx = CONTENT_WIDTH);
+                             bool isOn, float widthPx = Theme::CONTENT_WIDTH);
 
 // A list entry (levels, gallery, summary details): the number at the left, a picture, a title
 // and a line under it; a lock and a price (diamonds) at the right for what is locked. The row
@@ -66,7 +66,7 @@ struct ListRowParts {
 
 ListRowParts MakeListRow(engine::GameObject& parent, std::string name, std::string number,
                          const engine::Sprite& picture, std::string title, std::string subtitle,
-                         float widthPx = CONTENT_WIDTH);
+                         float widthPx = Theme::CONTENT_WIDTH);
 // Shows or hides the lock, dims the picture and texts of a locked row, and shows the price
 // when one is given (empty: none).
 void SetListRowLocked(const ListRowParts& parts, bool locked, std::string price = {});
