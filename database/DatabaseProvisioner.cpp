@@ -23,6 +23,11 @@ using engine::Format;
 constexpr std::string_view LOGGER = "SQLiter.SQLDatabaseManager";
 constexpr std::string_view ARCHIVE_MARK = "://";
 
+// The packaged assets lie inside the app archive and are read through a web request.
+bool IsInArchive(std::string_view packaged) {
+    return packaged.find(ARCHIVE_MARK) != std::string_view::npos;
+}
+
 fs::path Sibling(const fs::path& file, std::string_view suffix) {
     fs::path sibling = file;
     sibling += std::string(suffix);
@@ -31,7 +36,7 @@ fs::path Sibling(const fs::path& file, std::string_view suffix) {
 
 // Only a readable time on both sides can say "newer"; an archive entry never is.
 bool IsPackagedNewer(std::string_view packaged, const fs::path& working) {
-    if (packaged.find(ARCHIVE_MARK) != std::string_view::npos) {
+    if (IsInArchive(packaged)) {
         return false;
     }
     std::error_code packagedError;
@@ -42,7 +47,7 @@ bool IsPackagedNewer(std::string_view packaged, const fs::path& working) {
 }
 
 bool FetchPackaged(std::string_view packaged, const fs::path& target) {
-    if (packaged.find(ARCHIVE_MARK) != std::string_view::npos) {
+    if (IsInArchive(packaged)) {
         const engine::WebRequest::Response response = engine::WebRequest::Get(packaged);
         if (!response.ok) {
             Debug::LogError(Format("{0}: cannot read the packaged database {1}: {2}", LOGGER,
@@ -97,14 +102,15 @@ bool WriteWorkingCopy(std::string_view packaged, const fs::path& working) {
 }
 
 // The four start-up statements, then the version query as proof that the file is ours and
-// readable. False when SQLite refuses any of them.
+// readable, all on one connection (the file is opened once). False when SQLite refuses any.
 bool RunStartStatements(const SQLiteDatabase& db) {
     try {
-        db.ExecuteQuery("PRAGMA journal_mode=WAL");
-        db.ExecuteQuery("PRAGMA encoding='UTF-8'");
-        db.ExecuteNonQuery("PRAGMA synchronous=NORMAL");
-        db.ExecuteQuery("PRAGMA locking_mode=EXCLUSIVE");
-        db.ExecuteQuery(SQLQueryBuilder::CreateQueryDbVersion());
+        const SQLiteConnection connection = db.Open();
+        connection.ExecuteQuery("PRAGMA journal_mode=WAL");
+        connection.ExecuteQuery("PRAGMA encoding='UTF-8'");
+        connection.ExecuteNonQuery("PRAGMA synchronous=NORMAL");
+        connection.ExecuteQuery("PRAGMA locking_mode=EXCLUSIVE");
+        connection.ExecuteQuery(SQLQueryBuilder::CreateQueryDbVersion());
         return true;
     } catch (const SqliteException& e) {
         Debug::LogError(
