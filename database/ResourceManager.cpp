@@ -1,6 +1,5 @@
 #include "database/ResourceManager.h"
 
-#include <array>
 #include <cctype>
 
 #include "database/KSVStringExtension.h"
@@ -14,8 +13,7 @@ namespace {
 
 constexpr std::string_view HTTPS_PREFIX = "https://";
 constexpr std::string_view HTTP_PREFIX = "http://";
-constexpr std::array<char, 16> HEX_DIGITS = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                             '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) {
