@@ -105,11 +105,11 @@ std::string StatsManager::GetAllStatsString() const {
 }
 
 void StatsManager::Awake() {
-    isSingleInstance = ClaimSingleInstance(*this);
+    ClaimSingleInstance(*this);
 }
 
 void StatsManager::Start() {
-    if (isSingleInstance && isEnabledDebugLog) {
+    if (GetInstance() == this && isEnabledDebugLog) {
         engine::Debug::Log(GetAllStatsString());
     }
 }

@@ -63,8 +63,6 @@ private:
     void IncrementClearWon();
     void IncrementFinishedWon();
     void IncrementLost();
-
-    bool isSingleInstance = false;
 };
 
 }  // namespace Kestrova
