@@ -39,6 +39,7 @@ AudioPlayer::AudioPlayer(const AudioSettings& settings) {
         return;
     }
     Mix_Init(MIX_INIT_OGG);
+    decodersLoaded = true;
     if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_SAMPLES) != 0) {
         Debug::LogWarning(std::string("AudioPlayer: cannot open the audio device, sound is off: ") +
                           Mix_GetError());
@@ -53,6 +54,9 @@ AudioPlayer::~AudioPlayer() {
         Mix_HaltChannel(-1);
         chunks.clear();
         Mix_CloseAudio();
+    }
+    if (decodersLoaded) {
+        Mix_Quit();
     }
     if (subsystemStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

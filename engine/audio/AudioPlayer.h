@@ -46,6 +46,7 @@ private:
     Mix_Chunk* Find(const std::filesystem::path& file);
 
     bool subsystemStarted = false;
+    bool decodersLoaded = false;
     bool deviceOpen = false;
     float masterVolume = 1.f;
     std::unordered_map<std::string, ChunkPtr> chunks;  // nullptr: could not be read
