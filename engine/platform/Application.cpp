@@ -159,9 +159,7 @@ void Application::ClearQuitRequest() {
 bool Application::OpenURL(std::string_view url) {
     if (!HasScheme(url)) {
         Debug::LogWarning(
-            Format("Application: OpenURL refused \"{0}\": not an address with a "
-                   "scheme",
-                   url));
+            Format("Application: OpenURL refused \"{0}\": not an address with a scheme", url));
         return false;
     }
     std::string opener;

@@ -1,5 +1,6 @@
 #include "engine/platform/Debug.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -22,16 +23,21 @@ LogState& State() {
     return state;
 }
 
-std::string_view Tag(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info:
-            return "INFO";
-        case LogLevel::Warning:
-            return "WARNING";
-        case LogLevel::Error:
-            return "ERROR";
-    }
-    return "INFO";
+struct LevelNames {
+    std::string_view name;  // ToString, Format
+    std::string_view tag;   // the log line
+};
+
+// In LogLevel order.
+constexpr std::array<LevelNames, 3> LEVEL_NAMES{{
+    {"Info", "INFO"},
+    {"Warning", "WARNING"},
+    {"Error", "ERROR"},
+}};
+
+const LevelNames& NamesOf(LogLevel level) {
+    const auto index = static_cast<std::size_t>(level);
+    return index < LEVEL_NAMES.size() ? LEVEL_NAMES[index] : LEVEL_NAMES.front();
 }
 
 // Local wall-clock time with milliseconds, for the log file only.
@@ -53,15 +59,7 @@ std::string Timestamp() {
 }  // namespace
 
 std::string_view ToString(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info:
-            return "Info";
-        case LogLevel::Warning:
-            return "Warning";
-        case LogLevel::Error:
-            return "Error";
-    }
-    return "Info";
+    return NamesOf(level).name;
 }
 
 void Debug::Log(std::string_view message) {
@@ -77,17 +75,18 @@ void Debug::LogError(std::string_view message) {
 }
 
 void Debug::Write(LogLevel level, std::string_view message) {
+    const std::string_view tag = NamesOf(level).tag;
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (state.sink) {
         state.sink(level, message);
     } else {
-        std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(Tag(level).size()), Tag(level).data(),
+        std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(tag.size()), tag.data(),
                      static_cast<int>(message.size()), message.data());
     }
     if (state.file.is_open()) {
         // Flushed per line so the file is complete up to a crash.
-        state.file << Timestamp() << ' ' << Tag(level) << ": " << message << std::endl;
+        state.file << Timestamp() << ' ' << tag << ": " << message << std::endl;
     }
 }
 

@@ -125,8 +125,7 @@ bool PreferenceStore::Save() {
     std::string error;
     if (!detail::WriteFileAtomically(file, detail::EncodePreferences(values), error)) {
         Debug::LogError(
-            Format("PreferenceStore: could not save \"{0}\" ({1}); the values stay in "
-                   "memory",
+            Format("PreferenceStore: could not save \"{0}\" ({1}); the values stay in memory",
                    file.string(), error));
         return false;
     }
