@@ -107,12 +107,8 @@ void Renderer::BeginFrame(Color background) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);  // letterbox bars
         SDL_RenderClear(sdl);
     }
-    SDL_SetRenderDrawColor(sdl, ToByte(background.r), ToByte(background.g), ToByte(background.b),
-                           255);
-    // Opaque fills skip per-pixel blending, which the software renderer pays for dearly.
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(sdl, &viewport);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    impl->shapes->Fill(viewport, 0,
+                       {ToByte(background.r), ToByte(background.g), ToByte(background.b), 255});
     impl->ApplyClip();
 }
 

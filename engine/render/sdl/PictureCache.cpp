@@ -8,9 +8,6 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr std::uint64_t UNUSED_FRAMES_BEFORE_DROP = 120;
-constexpr std::uint64_t SWEEP_EVERY_FRAMES = 60;
-
 std::string KeyOf(const std::filesystem::path& path) {
     return path.lexically_normal().string();
 }
@@ -74,7 +71,7 @@ SDL_Texture* PictureCache::TextureForSize(const PictureHandle& handle, int width
     }
     const std::uint64_t key = ScaledKey(handle.id, widthPx, heightPx);
     if (auto it = scaled.find(key); it != scaled.end()) {
-        it->second.lastFrame = frame;
+        it->second.lastFrame = sweep.frame();
         return it->second.texture.get();
     }
     TexturePtr copy = ScaleDown(source, handle.width, handle.height, widthPx, heightPx);
@@ -82,17 +79,11 @@ SDL_Texture* PictureCache::TextureForSize(const PictureHandle& handle, int width
         return source;
     }
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
-    return scaled.emplace(key, Scaled{std::move(copy), frame}).first->second.texture.get();
+    return scaled.emplace(key, Scaled{std::move(copy), sweep.frame()}).first->second.texture.get();
 }
 
 void PictureCache::EndFrame() {
-    ++frame;
-    if (frame % SWEEP_EVERY_FRAMES != 0) {
-        return;
-    }
-    std::erase_if(scaled, [this](const auto& item) {
-        return frame - item.second.lastFrame > UNUSED_FRAMES_BEFORE_DROP;
-    });
+    sweep.EndFrame(scaled);
 }
 
 void PictureCache::Clear() {

@@ -8,6 +8,7 @@
 
 #include "engine/render/PictureHandle.h"
 #include "engine/render/sdl/SdlHandles.h"
+#include "engine/render/sdl/UnusedSweep.h"
 
 namespace engine::sdl {
 
@@ -44,7 +45,7 @@ private:
     std::unordered_map<std::string, PictureHandle> byPath;
     std::vector<TexturePtr> textures;
     std::unordered_map<std::uint64_t, Scaled> scaled;  // id, width, height
-    std::uint64_t frame = 0;
+    UnusedSweep sweep;
 };
 
 }  // namespace engine::sdl

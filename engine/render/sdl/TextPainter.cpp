@@ -10,9 +10,6 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr std::uint64_t UNUSED_FRAMES_BEFORE_DROP = 120;
-constexpr std::uint64_t SWEEP_EVERY_FRAMES = 60;
-
 // ISO 15924 tag of the first character that has a script, for HarfBuzz.
 const char* ScriptOf(std::string_view text) {
     for (const auto& cp : detail::DecodeUtf8(text)) {
@@ -93,13 +90,7 @@ void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& 
 }
 
 void TextPainter::EndFrame() {
-    ++frame;
-    if (frame % SWEEP_EVERY_FRAMES != 0) {
-        return;
-    }
-    std::erase_if(cache, [this](const auto& item) {
-        return frame - item.second.lastFrame > UNUSED_FRAMES_BEFORE_DROP;
-    });
+    sweep.EndFrame(cache);
 }
 
 void TextPainter::ReleaseTextures() {
@@ -109,11 +100,11 @@ void TextPainter::ReleaseTextures() {
 const TextPainter::Entry* TextPainter::Raster(int face, int sizePx, std::string_view text) {
     std::string key = KeyOf(face, sizePx, text);
     if (auto it = cache.find(key); it != cache.end()) {
-        it->second.lastFrame = frame;
+        it->second.lastFrame = sweep.frame();
         return it->second.texture != nullptr ? &it->second : nullptr;
     }
     Entry entry;
-    entry.lastFrame = frame;
+    entry.lastFrame = sweep.frame();
     if (TTF_Font* font = fonts.Get(face, sizePx)) {
         TTF_SetFontScriptName(font, ScriptOf(text));
         const std::string zeroTerminated(text);

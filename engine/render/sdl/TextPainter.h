@@ -9,6 +9,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/detail/CanvasTransform.h"
 #include "engine/render/sdl/SdlHandles.h"
+#include "engine/render/sdl/UnusedSweep.h"
 
 namespace engine::sdl {
 
@@ -36,7 +37,7 @@ private:
     SDL_Renderer* renderer;
     FontLibrary& fonts;
     std::unordered_map<std::string, Entry> cache;
-    std::uint64_t frame = 0;
+    UnusedSweep sweep;
 };
 
 }  // namespace engine::sdl
