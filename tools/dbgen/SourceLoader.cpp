@@ -24,7 +24,6 @@ constexpr std::array<std::string_view, 1> PERSON_OPTIONAL_COLUMNS = {"commons_fi
 constexpr std::array<std::string_view, 5> NAME_COLUMNS = {"person", "lang", "name", "page", "note"};
 constexpr std::string_view NOTE_ENGLISH_PAGE = "en-page";
 constexpr std::string_view NOTE_REVIEW = "review";
-constexpr std::array<std::string_view, 3> IMAGE_EXTENSIONS = {".png", ".jpg", ".jpeg"};
 
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
@@ -302,7 +301,7 @@ QuizSource SourceLoader::Load(const std::filesystem::path& folder, Diagnostics& 
 
 std::string SourceLoader::ImageNameOf(std::string_view storedFileName) {
     std::string name(storedFileName);
-    for (const std::string_view extension : IMAGE_EXTENSIONS) {
+    for (const std::string_view extension : SourceLoader::IMAGE_EXTENSIONS) {
         for (std::size_t at = name.find(extension); at != std::string::npos;
              at = name.find(extension, at)) {
             name.erase(at, extension.size());

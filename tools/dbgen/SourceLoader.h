@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
     static constexpr std::string_view LICENCES_FILE = "licences.tsv";
     static constexpr std::string_view PERSONS_FILE = "persons.tsv";
     static constexpr std::string_view NAMES_FILE = "names.tsv";
+    // The picture extensions a stored file name may carry.
+    static constexpr std::array<std::string_view, 3> IMAGE_EXTENSIONS = {".png", ".jpg", ".jpeg"};
 
     static QuizSource Load(const std::filesystem::path& folder, Diagnostics& diagnostics);
 
