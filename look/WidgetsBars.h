@@ -17,7 +17,9 @@ namespace Kestrova::Look {
 
 // The top bar: a button at the left (back, or the game screen's menu), the title centred, and
 // an empty slot at the right for a chip. Anchored to the top of `canvas`, TOP_BAR_HEIGHT tall
-// below the safe-area inset.
+// below safeTopPx. The renderer letterboxes the canvas on tall phones, so the canvas never
+// reaches the notch and no inset is needed; pass Theme::SafeArea().top (and move the content
+// down by as much) only where the canvas is drawn edge to edge.
 struct TopBarParts {
     engine::GameObject* root = nullptr;
     engine::RectTransform* rect = nullptr;
@@ -28,7 +30,7 @@ struct TopBarParts {
 };
 
 TopBarParts MakeTopBar(engine::GameObject& canvas, std::string name, std::string title,
-                       Icon leadingIcon = Icon::Back, float safeTopPx = Theme::SafeArea().top);
+                       Icon leadingIcon = Icon::Back, float safeTopPx = 0.f);
 
 // The diamond counter: a pill with the cyan diamond and the count; tappable (the reward
 // dialog). Fills its parent's centre at DIAMOND_CHIP_WIDTH x CHIP_HEIGHT.
