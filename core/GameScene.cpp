@@ -13,10 +13,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "localisation/TranslationApplyScript.h"
 #include "look/Elements.h"
+#include "look/Theme.h"
 
 namespace Kestrova {
 
@@ -97,7 +99,11 @@ void BuildGameScene(engine::Scene& scene) {
     scene.CreateRoot("EventManager").AddComponent<KSVEventManager>();
 
     engine::GameObject& canvas = Look::MakeScreenCanvas(scene, std::string(GAME_CANVAS_NAME));
-    Look::MakeScreenBackground(canvas);
+    // Plain ink without the vignette: the full-screen blended picture alone would cost more per
+    // frame than the whole board.
+    Look::MakeNode(canvas, "Background")
+        .AddComponent<engine::Image>()
+        .SetColor(Look::Theme::BACKGROUND);
     const GameSceneParts parts = BuildGameLayout(canvas);
     const Dialogs::GameDialogs dialogs = Dialogs::BuildGameDialogs(canvas);
 

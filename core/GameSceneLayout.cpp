@@ -83,7 +83,8 @@ engine::Toggle& MakeAnswerToggle(engine::GameObject& panel, int index, engine::T
                                  float radius) {
     engine::GameObject& root =
         PlaceNode(panel, "Answer" + std::to_string(index), TOP_CENTER, size, position);
-    engine::Image& shape = Look::AddSurface(root, surface, radius, &Theme::BUTTON_SHADOW);
+    // Flat cards: six soft shadows redrawn every frame would cost more than the board itself.
+    engine::Image& shape = Look::AddSurface(root, surface, radius);
     auto& toggle = root.AddComponent<engine::Toggle>();
     toggle.SetGroup(&group);
     Look::AddPressLook(toggle, shape);
@@ -107,7 +108,7 @@ void BuildNamePanel(engine::GameObject& container, std::string name, int count, 
     const float radius = std::min(Theme::RADIUS_MEDIUM, height * 0.5f);
     for (int i = 0; i < count; ++i) {
         engine::Toggle& toggle = MakeAnswerToggle(
-            group->gameObject(), i, *group, {Look::CONTENT_WIDTH, height},
+            group->gameObject(), i, *group, {Theme::CONTENT_WIDTH, height},
             {0.f, static_cast<float>(i) * (height + gap)}, Theme::SECONDARY, radius);
         engine::Text& label = Look::MakeLabel(toggle.gameObject(), "Label", "",
                                               Look::TextRole::AnswerName, Theme::ON_SECONDARY);
@@ -122,7 +123,7 @@ void BuildPortraitPanel(engine::GameObject& container, std::string name, int col
                         engine::ToggleGroup*& group, GameSceneParts::ToggleList& toggles) {
     group = &MakeAnswerPanel(container, std::move(name));
     const float byWidth =
-        (Look::CONTENT_WIDTH - PORTRAIT_GAP * static_cast<float>(columns - 1)) / columns;
+        (Theme::CONTENT_WIDTH - PORTRAIT_GAP * static_cast<float>(columns - 1)) / columns;
     const float byHeight = (ANSWERS_HEIGHT - PORTRAIT_GAP * static_cast<float>(rows - 1)) / rows;
     const float cell = std::min(byWidth, byHeight);
     const float gridWidth = cell * columns + PORTRAIT_GAP * static_cast<float>(columns - 1);
@@ -158,7 +159,7 @@ void BuildTopBar(engine::GameObject& canvas, GameSceneParts& parts) {
 
 void BuildTimer(engine::GameObject& board, GameSceneParts& parts) {
     engine::GameObject& track = PlaceNode(board, "Timer", TOP_CENTER,
-                                          {Look::CONTENT_WIDTH, TIMER_HEIGHT}, {0.f, TIMER_TOP});
+                                          {Theme::CONTENT_WIDTH, TIMER_HEIGHT}, {0.f, TIMER_TOP});
     Look::AddSurface(track, Theme::PANEL, TIMER_HEIGHT * 0.5f);
     engine::GameObject& fill = Look::MakeNode(track, "Fill");
     parts.timerFill = &fill.AddComponent<engine::Image>();
@@ -169,9 +170,10 @@ void BuildTimer(engine::GameObject& board, GameSceneParts& parts) {
 }
 
 void BuildQuestionCard(engine::GameObject& board, GameSceneParts& parts) {
-    Look::PanelParts card = Look::MakePanel(board, "QuestionCard", {CARD_SIZE, CARD_SIZE});
-    card.rect->Place(TOP_CENTER, {CARD_SIZE, CARD_SIZE}, {0.f, CARD_TOP});
-    engine::GameObject& picture = Look::MakeNode(*card.root, "QuestionImage");
+    engine::GameObject& card =
+        PlaceNode(board, "QuestionCard", TOP_CENTER, {CARD_SIZE, CARD_SIZE}, {0.f, CARD_TOP});
+    Look::AddSurface(card, Theme::PANEL, Theme::RADIUS_LARGE);
+    engine::GameObject& picture = Look::MakeNode(card, "QuestionImage");
     engine::RectTransform::Of(picture).Stretch(CARD_PADDING, CARD_PADDING, CARD_PADDING,
                                                CARD_PADDING);
     parts.mainQuestionImage = &picture.AddComponent<engine::Image>();
@@ -183,14 +185,14 @@ void BuildQuestionCard(engine::GameObject& board, GameSceneParts& parts) {
         .Stretch(Theme::SPACE_L, Theme::SPACE_L, Theme::SPACE_L, Theme::SPACE_L);
 
     engine::GameObject& pickName =
-        PlaceNode(board, "PickName", TOP_CENTER, {Look::CONTENT_WIDTH, PICK_NAME_HEIGHT},
+        PlaceNode(board, "PickName", TOP_CENTER, {Theme::CONTENT_WIDTH, PICK_NAME_HEIGHT},
                   {0.f, PICK_NAME_TOP});
     parts.correctPickNameText =
         &Look::MakeLabel(pickName, "Label", "", Look::TextRole::Heading, Theme::GOLD);
 }
 
 void BuildAnswers(engine::GameObject& board, GameSceneParts& parts) {
-    const Vector2 size{Look::CONTENT_WIDTH, ANSWERS_HEIGHT};
+    const Vector2 size{Theme::CONTENT_WIDTH, ANSWERS_HEIGHT};
     parts.nameContainer = &PlaceNode(board, "NameAnswers", TOP_CENTER, size, {0.f, ANSWERS_TOP});
     BuildNamePanel(*parts.nameContainer, "FourNames", 4, NAME_GAP_FOUR, parts.fourNames,
                    parts.fourNameToggles, parts.nameLabels);
