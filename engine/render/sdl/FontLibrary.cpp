@@ -267,10 +267,6 @@ float FontLibrary::Advance(int face, int sizePx, char32_t c) {
     return value;
 }
 
-int FontLibrary::FaceCount() const {
-    return FACE_COUNT;
-}
-
 std::string FontLibrary::FaceName(int face) const {
     if (face < 0 || face >= FACE_COUNT) {
         return "?";

@@ -45,7 +45,6 @@ public:
     const Metrics& MetricsOf(int face, int sizePx);
     float Advance(int face, int sizePx, char32_t c);
 
-    int FaceCount() const;
     std::string FaceName(int face) const;
     std::filesystem::path FacePath(int face) const;  // empty when the face was not found
 

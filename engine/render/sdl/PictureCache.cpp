@@ -86,12 +86,6 @@ void PictureCache::EndFrame() {
     sweep.EndFrame(scaled);
 }
 
-void PictureCache::Clear() {
-    scaled.clear();
-    byPath.clear();
-    textures.clear();
-}
-
 TexturePtr PictureCache::ScaleDown(SDL_Texture* source, int width, int height, int widthPx,
                                    int heightPx) {
     SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);

@@ -30,7 +30,6 @@ public:
     SDL_Texture* TextureForSize(const PictureHandle& handle, int widthPx, int heightPx);
     // Call once a frame: drops scaled copies not drawn for a while.
     void EndFrame();
-    void Clear();
 
 private:
     struct Scaled {

@@ -91,10 +91,6 @@ void ShapePainter::FillEdges(const SDL_Rect& rect, int r, int t) {
     FillRect(rect.x + rect.w - t, rect.y + r, t, rect.h - 2 * r);
 }
 
-void ShapePainter::ReleaseTextures() {
-    cornerCache.clear();
-}
-
 const ShapePainter::Corners* ShapePainter::CornersFor(int radiusPx, int thicknessPx) {
     const auto key =
         (static_cast<std::uint32_t>(radiusPx) << 16) | static_cast<std::uint32_t>(thicknessPx);

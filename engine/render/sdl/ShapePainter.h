@@ -18,7 +18,6 @@ public:
 
     void Fill(const SDL_Rect& rect, int radiusPx, SDL_Color color);
     void Outline(const SDL_Rect& rect, int radiusPx, int thicknessPx, SDL_Color color);
-    void ReleaseTextures();
 
 private:
     using Corners = std::array<TexturePtr, 4>;  // top-left, top-right, bottom-left, bottom-right

@@ -93,10 +93,6 @@ void TextPainter::EndFrame() {
     sweep.EndFrame(cache);
 }
 
-void TextPainter::ReleaseTextures() {
-    cache.clear();
-}
-
 const TextPainter::Entry* TextPainter::Raster(int face, int sizePx, std::string_view text) {
     std::string key = KeyOf(face, sizePx, text);
     if (auto it = cache.find(key); it != cache.end()) {

@@ -27,7 +27,6 @@ public:
               SDL_Color color);
     // Call once a frame: forgets runs not drawn for a while.
     void EndFrame();
-    void ReleaseTextures();
 
 private:
     struct Entry;
