@@ -67,7 +67,7 @@ void AudioPlayer::PlayOneShot(const std::filesystem::path& file, float volumeSca
     if (!deviceOpen) {
         return;
     }
-    Mix_Chunk* chunk = Find(file);
+    Mix_Chunk* chunk = Load(file);
     if (chunk == nullptr) {
         return;
     }
@@ -93,7 +93,7 @@ void AudioPlayer::SetVolume(float volume) {
     masterVolume = std::clamp(volume, 0.f, 1.f);
 }
 
-Mix_Chunk* AudioPlayer::Find(const std::filesystem::path& file) {
+Mix_Chunk* AudioPlayer::Load(const std::filesystem::path& file) {
     const std::string key = file.lexically_normal().string();
     if (auto it = chunks.find(key); it != chunks.end()) {
         return it->second.get();

@@ -43,7 +43,8 @@ private:
     };
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
-    Mix_Chunk* Find(const std::filesystem::path& file);
+    // Decoded on first use; null (remembered) when the file cannot be read.
+    Mix_Chunk* Load(const std::filesystem::path& file);
 
     bool subsystemStarted = false;
     bool decodersLoaded = false;
