@@ -41,6 +41,7 @@ constexpr float GALLERY_ICON = 72.f;
 constexpr float APP_ICON = 240.f;
 constexpr float PORTRAIT = 300.f;
 constexpr float ROUND_LINE = 60.f;
+constexpr float ENCYCLOPAEDIA_WIDTH = 560.f;
 constexpr float ROUND_CONTENT = PORTRAIT + Theme::SPACE_M + VERDICT_HEIGHT + Theme::SPACE_XS +
                                 2.f * ROUND_LINE + Theme::SPACE_M + Theme::BUTTON_HEIGHT_SMALL;
 constexpr int ICON_COLUMNS = 5;
@@ -247,8 +248,8 @@ void BuildRoundContent(GameObject& content, const GalleryTexts& texts) {
     }
     ButtonParts encyclopaedia =
         MakeButton(content, "EncyclopaediaButton", S(texts.encyclopaedia), ButtonStyle::Secondary,
-                   {480.f, Theme::BUTTON_HEIGHT_SMALL}, Icon::Info);
-    encyclopaedia.rect->Place(BOTTOM_CENTER, {480.f, Theme::BUTTON_HEIGHT_SMALL});
+                   {ENCYCLOPAEDIA_WIDTH, Theme::BUTTON_HEIGHT_SMALL}, Icon::Info);
+    encyclopaedia.rect->Place(BOTTOM_CENTER, {ENCYCLOPAEDIA_WIDTH, Theme::BUTTON_HEIGHT_SMALL});
 }
 
 }  // namespace

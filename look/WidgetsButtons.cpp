@@ -18,6 +18,7 @@ using engine::Vector2;
 
 constexpr float LABEL_PADDING = 36.f;
 constexpr float ICON_IN_BUTTON = 56.f;
+constexpr float WIDE_BUTTON = 600.f;     // wide enough to centre the label on the whole button
 constexpr float ANSWER_PADDING = 104.f;  // room for the mark, mirrored so names stay centred
 constexpr float MARK_SIZE = 52.f;
 constexpr float PICKED_OUTLINE = 5.f;
@@ -76,7 +77,8 @@ ButtonParts MakeButton(engine::GameObject& parent, std::string name, std::string
     }
     parts.label = &MakeLabel(root, "Label", std::move(text), TextRole::Button, ink);
     engine::RectTransform::Of(parts.label->gameObject())
-        .Stretch(left, Theme::SPACE_S, icon ? left : LABEL_PADDING, Theme::SPACE_S);
+        .Stretch(left, Theme::SPACE_S, size.x >= WIDE_BUTTON ? left : LABEL_PADDING,
+                 Theme::SPACE_S);
     return parts;
 }
 
