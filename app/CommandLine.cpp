@@ -55,6 +55,13 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             ok = value(options.portraitsDir);
         } else if (arg == "--scene") {
             ok = value(options.scene);
+        } else if (arg == "--game") {
+            ok = value(options.game);
+            if (ok && options.game == "level") {
+                std::string level;
+                ok = value(level);
+                options.game += " " + level;
+            }
         } else {
             return {std::nullopt, engine::Format("unknown argument '{0}'", arg)};
         }
@@ -76,7 +83,9 @@ std::string UsageText(std::string_view programName) {
         "zh-rCN)\n"
         "  --data-dir DIR    writable data folder (store, database copy, log)\n"
         "  --portraits DIR   portrait pack folder\n"
-        "  --scene NAME      first scene to show\n"
+        "  --game free       start a free game with the stored settings (the default)\n"
+        "  --game level N    start the level game N (1 to 10)\n"
+        "  --scene NAME      show a scene instead of a game (DemoScene, WidgetGallery ...)\n"
         "  --headless        draw into memory on a virtual clock, no window\n"
         "  --script FILE     headless driver script: tap PATH | wait SECONDS | key back |\n"
         "                    shot FILE.png | expect-text PATH TEXT (one per line)\n",

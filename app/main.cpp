@@ -6,6 +6,8 @@
 #include "app/CommandLine.h"
 #include "app/GameServices.h"
 #include "app/SceneRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
@@ -14,6 +16,8 @@
 namespace {
 
 using Kestrova::App::Options;
+
+constexpr int kMaxLoadFrames = 600;
 
 engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     engine::testing::EngineOptions engine;
@@ -25,8 +29,17 @@ engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     return engine;
 }
 
-std::string FirstScene(const Options& options) {
-    return options.scene.empty() ? Kestrova::App::FirstSceneName() : options.scene;
+// Steps until the first screen is loaded; false when it does not come.
+bool WaitForFirstScene(engine::testing::HeadlessDriver& driver, const Options& options) {
+    const std::string name = Kestrova::App::FirstSceneName(options);
+    for (int frame = 0; frame < kMaxLoadFrames; ++frame) {
+        const engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
+        if (scene != nullptr && scene->isLoaded()) {
+            return true;
+        }
+        driver.Step();
+    }
+    return false;
 }
 
 int RunHeadless(const Options& options) {
@@ -34,8 +47,8 @@ int RunHeadless(const Options& options) {
     if (driver == nullptr) {
         return 1;
     }
-    Kestrova::App::RegisterScenes();
-    if (!driver->LoadScene(FirstScene(options))) {
+    Kestrova::App::RegisterScenes(options.language);
+    if (!Kestrova::App::StartFirstScreen(options) || !WaitForFirstScene(*driver, options)) {
         engine::Debug::LogError("kestrova: the first scene did not load");
         return 1;
     }
@@ -53,8 +66,10 @@ int RunHeadless(const Options& options) {
 int RunWindow(const Options& options) {
     engine::testing::WindowLoopOptions loop;
     loop.engine = EngineOptionsFrom(options);
-    loop.firstScene = FirstScene(options);
-    loop.registerScenes = Kestrova::App::RegisterScenes;
+    loop.onEngineStarted = [&options] {
+        Kestrova::App::RegisterScenes(options.language);
+        return Kestrova::App::StartFirstScreen(options);
+    };
     return engine::testing::RunWindowLoop(loop);
 }
 

@@ -32,14 +32,16 @@ int RunWindowLoop(const WindowLoopOptions& options) {
     if (host == nullptr) {
         return 1;
     }
-    if (options.registerScenes) {
-        options.registerScenes();
-    }
-    if (!SceneManager::IsRegistered(options.firstScene)) {
+    if (options.onEngineStarted) {
+        if (!options.onEngineStarted()) {
+            return 1;
+        }
+    } else if (!SceneManager::IsRegistered(options.firstScene)) {
         Debug::LogError("WindowLoop: no scene named \"" + options.firstScene + "\"");
         return 1;
+    } else {
+        SceneManager::LoadSceneAsync(options.firstScene, LoadSceneMode::Single);
     }
-    SceneManager::LoadSceneAsync(options.firstScene, LoadSceneMode::Single);
     Application::ClearQuitRequest();
 
     const double start = Now();

@@ -10,9 +10,10 @@ namespace engine::testing {
 
 struct WindowLoopOptions {
     EngineOptions engine;    // headless is forced off
-    std::string firstScene;  // a registered scene
-    // Registers the program's scenes once the engine runs, before the first scene loads.
-    std::function<void()> registerScenes;
+    std::string firstScene;  // a registered scene, loaded when there is no onEngineStarted
+    // Once the engine runs: registers the program's scenes and loads the first one itself;
+    // false (logged by it) ends the loop with exit code 1.
+    std::function<bool()> onEngineStarted;
     // Ends the loop after this much real time (smoke tests); none runs until the window is
     // closed or Application::Quit() is called.
     std::optional<double> quitAfterSeconds;

@@ -43,12 +43,20 @@ TEST(CommandLine, ReadsADriverRun) {
     EXPECT_EQ(result.options->scriptFile, "run.txt");
 }
 
-TEST(CommandLine, DefaultsToAPhoneWindow) {
+TEST(CommandLine, ReadsTheGameToStart) {
+    const auto level = ParseCommandLine({"--game", "level", "3"});
+    ASSERT_TRUE(level.options.has_value()) << level.error;
+    EXPECT_EQ(level.options->game, "level 3");
+    EXPECT_FALSE(ParseCommandLine({"--game", "level"}).options.has_value());
+}
+
+TEST(CommandLine, DefaultsToAFreeGameInAPhoneWindow) {
     const auto result = ParseCommandLine({});
     ASSERT_TRUE(result.options.has_value());
     EXPECT_FALSE(result.options->headless);
     EXPECT_EQ(result.options->width, 540);
     EXPECT_EQ(result.options->height, 960);
+    EXPECT_EQ(result.options->game, "free");
 }
 
 }  // namespace
