@@ -7,7 +7,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display is available. Run headless instead, for example:"
-    echo "  build/release/app/kestrova --headless --size 540x960 --script FILE"
+    echo "  build/release/app/kestrova --headless --size 540x960 --game free --script FILE"
     exit 1
 fi
-exec build/release/app/kestrova "$@"
+exec build/release/app/kestrova --game free "$@"
