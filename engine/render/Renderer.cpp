@@ -62,8 +62,10 @@ struct Renderer::Impl {
         return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
     }
 
+    SDL_Rect Clip() const { return clips.empty() ? ToSdl(transform.viewport()) : clips.back(); }
+
     void ApplyClip() {
-        const SDL_Rect rect = clips.empty() ? ToSdl(transform.viewport()) : clips.back();
+        const SDL_Rect rect = Clip();
         SDL_RenderSetClipRect(sdl(), &rect);
     }
 
@@ -227,7 +229,7 @@ void Renderer::DrawText(const TextLayout& layout, const RectF& box, Color color)
     if (impl->ClipIsEmpty()) {
         return;
     }
-    impl->textPainter->Draw(layout, impl->transform, box, impl->ToColor(color));
+    impl->textPainter->Draw(layout, impl->transform, box, impl->ToColor(color), impl->Clip());
 }
 
 void Renderer::DrawText(std::string_view text, const TextStyle& style, const RectF& box,

@@ -57,6 +57,7 @@ struct TextLayoutEngine::Prepared {
     TextStyle style;
     std::vector<detail::CodePoint> codePoints;
     std::vector<int> faces;
+    std::vector<float> emAdvances;
     std::vector<detail::BreakGlyph> glyphs;
     int primaryFace = 0;
 };
@@ -159,6 +160,7 @@ TextLayoutEngine::Prepared TextLayoutEngine::Prepare(std::string_view text,
     prepared.primaryFace = chain.front();
     prepared.codePoints = detail::DecodeUtf8(text);
     prepared.faces.resize(prepared.codePoints.size());
+    prepared.emAdvances.resize(prepared.codePoints.size());
     prepared.glyphs.resize(prepared.codePoints.size());
     int previousFace = -1;
     for (std::size_t i = 0; i < prepared.codePoints.size(); ++i) {
@@ -169,6 +171,7 @@ TextLayoutEngine::Prepared TextLayoutEngine::Prepare(std::string_view text,
                               (c == U'\n' || library->Provides(previousFace, c));
         const int face = keepsRun ? previousFace : library->FaceFor(chain, c);
         prepared.faces[i] = face;
+        prepared.emAdvances[i] = library->EmAdvance(face, c);
         previousFace = face;
     }
     return prepared;
@@ -182,7 +185,7 @@ TextLayoutEngine::Measure TextLayoutEngine::MeasureAt(Prepared& prepared, int si
     }
     for (std::size_t i = 0; i < prepared.glyphs.size(); ++i) {
         prepared.glyphs[i].advance =
-            library->Advance(prepared.faces[i], sizePx, prepared.glyphs[i].codePoint);
+            library->ScaledAdvance(prepared.faces[i], sizePx, prepared.emAdvances[i]);
     }
     measure.lines = detail::BreakLines(prepared.glyphs, boxWidth, prepared.style.wrap);
     measure.metrics = library->MetricsOf(prepared.primaryFace, sizePx);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/platform/Debug.h"
+#include "engine/render/sdl/DesignFace.h"
 
 namespace engine::sdl {
 
@@ -60,8 +61,10 @@ constexpr std::array<std::string_view, 7> SYSTEM_FONT_DIRS{
     "/usr/share/fonts/truetype/dejavu",
 };
 
-constexpr int PROBE_SIZE_PX = 16;
 constexpr int MAX_SIZE_PX = 1000;
+// Unhinted: outlines drawn as designed, advances linear in the size (the layout measures what
+// is drawn at any scale), and rasterising runs no hinting bytecode.
+constexpr int DRAW_HINTING = TTF_HINTING_NONE;
 constexpr char32_t LATIN_TABLE_SIZE = 0x250;
 constexpr std::size_t MAX_WARNED_GLYPHS = 64;
 
@@ -107,6 +110,10 @@ int CjkFace(bool bold, TextLanguage language) {
     return base;
 }
 
+std::uint32_t SizeKey(int face, int sizePx) {
+    return (static_cast<std::uint32_t>(face) << 16) | static_cast<std::uint32_t>(sizePx);
+}
+
 }  // namespace
 
 struct FontLibrary::Face {
@@ -114,21 +121,20 @@ struct FontLibrary::Face {
     std::string family;
     std::filesystem::path path;
     long index = 0;
-    bool indexResolved = false;
     bool syntheticBold = false;
     bool broken = false;
+    std::unique_ptr<DesignFace> design;
+    FontPtr drawFont;  // one per face, resized as drawing needs
+    int drawSize = 0;
+    bool drawFailed = false;
     std::vector<std::int8_t> bmpCoverage;  // -1 unknown, 0 no, 1 yes
     std::unordered_map<char32_t, bool> otherCoverage;
-};
-
-struct FontLibrary::SizedFont {
-    FontPtr font;
-    Metrics metrics;
-    std::array<float, LATIN_TABLE_SIZE> latinAdvances;
+    std::array<float, LATIN_TABLE_SIZE> latinAdvances;  // ems, -1 unknown
     std::unordered_map<char32_t, float> otherAdvances;
 };
 
-FontLibrary::FontLibrary(const FontSettings& settings) {
+FontLibrary::FontLibrary(const FontSettings& settings)
+    : freeType(std::make_unique<FreeTypeLibrary>()) {
     if (!ttf.ok()) {
         Debug::LogError(std::string("FontLibrary: TTF_Init failed: ") + TTF_GetError());
     }
@@ -138,8 +144,8 @@ FontLibrary::FontLibrary(const FontSettings& settings) {
         face->name = def.name;
         face->family = def.family;
         face->index = def.index;
-        face->indexResolved = def.family.empty();
         face->path = FindFile(folders, def.file);
+        face->latinAdvances.fill(-1.f);
         if (face->path.empty() && def.regularFace >= 0) {
             const Face& regular = *faces[static_cast<std::size_t>(def.regularFace)];
             face->path = regular.path;
@@ -174,7 +180,7 @@ FontLibrary::FontLibrary(const FontSettings& settings) {
 
 FontLibrary::~FontLibrary() {
     // Fonts must close while SDL_ttf is still initialised.
-    sized.clear();
+    faces.clear();
 }
 
 bool FontLibrary::HasFonts() const {
@@ -196,13 +202,11 @@ int FontLibrary::FaceFor(std::span<const int> chain, char32_t c) {
 }
 
 bool FontLibrary::Provides(int faceId, char32_t c) {
-    if (faceId < 0 || faceId >= FACE_COUNT) {
+    Face* known = Known(faceId);
+    if (known == nullptr) {
         return false;
     }
-    Face& face = *faces[static_cast<std::size_t>(faceId)];
-    if (face.path.empty() || face.broken) {
-        return false;
-    }
+    Face& face = *known;
     std::int8_t* slot = nullptr;
     if (c < 0x10000) {
         if (face.bmpCoverage.empty()) {
@@ -215,8 +219,8 @@ bool FontLibrary::Provides(int faceId, char32_t c) {
     } else if (auto it = face.otherCoverage.find(c); it != face.otherCoverage.end()) {
         return it->second;
     }
-    TTF_Font* probe = Get(faceId, PROBE_SIZE_PX);
-    const bool provided = probe != nullptr && TTF_GlyphIsProvided32(probe, c) != 0;
+    const DesignFace* design = Design(faceId);
+    const bool provided = design != nullptr && design->HasGlyph(c);
     if (slot != nullptr) {
         *slot = provided ? 1 : 0;
     } else {
@@ -225,46 +229,83 @@ bool FontLibrary::Provides(int faceId, char32_t c) {
     return provided;
 }
 
-TTF_Font* FontLibrary::Get(int face, int sizePx) {
-    SizedFont* font = Sized(face, sizePx);
-    return font != nullptr ? font->font.get() : nullptr;
-}
-
-const FontLibrary::Metrics& FontLibrary::MetricsOf(int face, int sizePx) {
-    static const Metrics NONE{};
-    SizedFont* font = Sized(face, sizePx);
-    return font != nullptr ? font->metrics : NONE;
-}
-
-float FontLibrary::Advance(int face, int sizePx, char32_t c) {
-    SizedFont* font = Sized(face, sizePx);
-    if (font == nullptr || c == U'\n' || c == U'\r') {
-        return 0.f;
+TTF_Font* FontLibrary::Get(int faceId, int sizePx) {
+    if (Design(faceId) == nullptr || sizePx <= 0) {
+        return nullptr;
     }
-    float* cached = nullptr;
-    if (c < LATIN_TABLE_SIZE) {
-        cached = &font->latinAdvances[c];
-        if (*cached >= 0.f) {
-            return *cached;
+    sizePx = std::min(sizePx, MAX_SIZE_PX);
+    Face& face = *faces[static_cast<std::size_t>(faceId)];
+    if (face.drawFont == nullptr) {
+        if (face.drawFailed) {
+            return nullptr;  // logged once, not every frame
         }
-    } else if (auto it = font->otherAdvances.find(c); it != font->otherAdvances.end()) {
+        face.drawFont.reset(TTF_OpenFontIndex(face.path.c_str(), sizePx, face.index));
+        if (face.drawFont == nullptr) {
+            face.drawFailed = true;
+            Debug::LogWarning("FontLibrary: cannot open " + face.path.string() + ": " +
+                              TTF_GetError());
+            return nullptr;
+        }
+        face.drawSize = sizePx;
+        TTF_SetFontHinting(face.drawFont.get(), DRAW_HINTING);
+        if (face.syntheticBold) {
+            TTF_SetFontStyle(face.drawFont.get(), TTF_STYLE_BOLD);
+        }
+    } else if (face.drawSize != sizePx) {
+        // Resizing costs a few microseconds; opening again would parse the file again.
+        if (TTF_SetFontSize(face.drawFont.get(), sizePx) != 0) {
+            return nullptr;
+        }
+        face.drawSize = sizePx;
+    }
+    return face.drawFont.get();
+}
+
+const FontLibrary::Metrics& FontLibrary::MetricsOf(int faceId, int sizePx) {
+    static const Metrics NONE{};
+    DesignFace* design = Design(faceId);
+    if (design == nullptr || sizePx <= 0) {
+        return NONE;
+    }
+    sizePx = std::min(sizePx, MAX_SIZE_PX);
+    const std::uint32_t key = SizeKey(faceId, sizePx);
+    if (auto it = metrics.find(key); it != metrics.end()) {
         return it->second;
     }
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    int advance = 0;
-    if (TTF_GlyphMetrics32(font->font.get(), c, &minX, &maxX, &minY, &maxY, &advance) != 0) {
-        advance = 0;
+    return metrics.emplace(key, design->MetricsAt(sizePx)).first->second;
+}
+
+float FontLibrary::EmAdvance(int faceId, char32_t c) {
+    if (c == U'\n' || c == U'\r') {
+        return 0.f;
     }
-    const auto value = static_cast<float>(advance);
-    if (cached != nullptr) {
-        *cached = value;
-    } else {
-        font->otherAdvances.emplace(c, value);
+    const DesignFace* design = Design(faceId);
+    if (design == nullptr) {
+        return 0.f;
     }
-    return value;
+    Face& face = *faces[static_cast<std::size_t>(faceId)];
+    if (c < LATIN_TABLE_SIZE) {
+        float& cached = face.latinAdvances[c];
+        if (cached < 0.f) {
+            cached = design->EmAdvance(c);
+        }
+        return cached;
+    }
+    if (auto it = face.otherAdvances.find(c); it != face.otherAdvances.end()) {
+        return it->second;
+    }
+    return face.otherAdvances.emplace(c, design->EmAdvance(c)).first->second;
+}
+
+float FontLibrary::ScaledAdvance(int faceId, int sizePx, float emAdvance) const {
+    if (emAdvance <= 0.f || sizePx <= 0) {
+        return 0.f;
+    }
+    sizePx = std::min(sizePx, MAX_SIZE_PX);
+    const Face* face = Known(faceId);
+    // SDL_ttf widens every glyph of an emboldened font by a tenth of its size.
+    const int widening = face != nullptr && face->syntheticBold ? sizePx / 10 : 0;
+    return emAdvance * static_cast<float>(sizePx) + static_cast<float>(widening);
 }
 
 std::string FontLibrary::FaceName(int face) const {
@@ -281,63 +322,43 @@ std::filesystem::path FontLibrary::FacePath(int face) const {
     return faces[static_cast<std::size_t>(face)]->path;
 }
 
-FontLibrary::SizedFont* FontLibrary::Sized(int faceId, int sizePx) {
-    if (faceId < 0 || faceId >= FACE_COUNT || sizePx <= 0) {
+FontLibrary::Face* FontLibrary::Known(int faceId) const {
+    if (faceId < 0 || faceId >= FACE_COUNT) {
         return nullptr;
     }
-    sizePx = std::min(sizePx, MAX_SIZE_PX);
-    const auto key =
-        (static_cast<std::uint32_t>(faceId) << 16) | static_cast<std::uint32_t>(sizePx);
-    if (auto it = sized.find(key); it != sized.end()) {
-        return it->second.get();
-    }
-    Face& face = *faces[static_cast<std::size_t>(faceId)];
-    if (face.path.empty() || face.broken) {
-        return nullptr;
-    }
-    const long index = ResolveIndex(face);
-    FontPtr font(TTF_OpenFontIndex(face.path.c_str(), sizePx, index));
-    if (font == nullptr) {
-        face.broken = true;
-        Debug::LogWarning("FontLibrary: cannot open " + face.path.string() + ": " + TTF_GetError());
-        return nullptr;
-    }
-    if (face.syntheticBold) {
-        TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-    }
-    auto entry = std::make_unique<SizedFont>();
-    entry->metrics = {TTF_FontAscent(font.get()), -TTF_FontDescent(font.get()),
-                      TTF_FontHeight(font.get()), TTF_FontLineSkip(font.get())};
-    entry->latinAdvances.fill(-1.f);
-    entry->font = std::move(font);
-    return sized.emplace(key, std::move(entry)).first->second.get();
+    Face* face = faces[static_cast<std::size_t>(faceId)].get();
+    return face->path.empty() || face->broken ? nullptr : face;
 }
 
-int FontLibrary::ResolveIndex(Face& face) {
-    if (face.indexResolved) {
-        return static_cast<int>(face.index);
+DesignFace* FontLibrary::Design(int faceId) {
+    Face* face = Known(faceId);
+    if (face == nullptr) {
+        return nullptr;
     }
-    face.indexResolved = true;
-    FontPtr probe(TTF_OpenFontIndex(face.path.c_str(), PROBE_SIZE_PX, face.index));
-    if (probe == nullptr) {
-        return static_cast<int>(face.index);
-    }
-    const auto familyOf = [](TTF_Font* font) {
-        const char* family = TTF_FontFaceFamilyName(font);
-        return std::string(family != nullptr ? family : "");
-    };
-    if (familyOf(probe.get()) == face.family) {
-        return static_cast<int>(face.index);
-    }
-    const long count = TTF_FontFaces(probe.get());
-    for (long i = 0; i < count; ++i) {
-        FontPtr candidate(TTF_OpenFontIndex(face.path.c_str(), PROBE_SIZE_PX, i));
-        if (candidate != nullptr && familyOf(candidate.get()) == face.family) {
-            face.index = i;
-            break;
+    if (face->design == nullptr) {
+        face->design = OpenDesign(*face);
+        if (face->design == nullptr) {
+            face->broken = true;
+            Debug::LogWarning("FontLibrary: cannot read " + face->path.string());
         }
     }
-    return static_cast<int>(face.index);
+    return face->design.get();
+}
+
+// A collection's faces are looked up by family, in case a build of it orders them otherwise.
+std::unique_ptr<DesignFace> FontLibrary::OpenDesign(Face& face) {
+    auto design = DesignFace::Open(*freeType, face.path, face.index);
+    if (design == nullptr || face.family.empty() || design->FamilyName() == face.family) {
+        return design;
+    }
+    for (long i = 0; i < design->FaceCount(); ++i) {
+        auto candidate = DesignFace::Open(*freeType, face.path, i);
+        if (candidate != nullptr && candidate->FamilyName() == face.family) {
+            face.index = i;
+            return candidate;
+        }
+    }
+    return design;
 }
 
 void FontLibrary::WarnMissingGlyph(char32_t c) {

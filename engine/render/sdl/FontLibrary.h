@@ -11,21 +11,23 @@
 
 #include "engine/render/FontSettings.h"
 #include "engine/render/TextStyle.h"
+#include "engine/render/sdl/FontMetrics.h"
 #include "engine/render/sdl/SdlHandles.h"
 
 namespace engine::sdl {
 
-// Finds the Noto faces on the system, opens them per pixel size on demand and answers which
-// face of a fallback chain draws a code point. Main thread only. A face is a small integer id;
-// sized fonts, metrics, coverage and advances are cached for the library's lifetime.
+class DesignFace;
+class FreeTypeLibrary;
+
+// Finds the Noto faces on the system and answers which face of a fallback chain draws a code
+// point. A face's file is read only when the face is first asked about, so the big CJK
+// collections stay closed for texts that need none of them. Measuring reads each face once
+// (advances in ems, scaled to any size); drawing opens the face once with SDL_ttf and resizes
+// it, unhinted, so drawn advances scale the same way. Main thread only. A face is a small integer
+// id; fonts, metrics, coverage and advances are cached for the library's lifetime.
 class FontLibrary {
 public:
-    struct Metrics {
-        int ascent = 0;
-        int descent = 0;  // positive, below the baseline
-        int height = 0;
-        int lineSkip = 0;
-    };
+    using Metrics = FontMetrics;
 
     explicit FontLibrary(const FontSettings& settings);
     ~FontLibrary();
@@ -40,26 +42,31 @@ public:
     int FaceFor(std::span<const int> chain, char32_t c);
     bool Provides(int face, char32_t c);
 
-    // The face opened at a pixel size (nullptr when it cannot be opened).
+    // The face's font for drawing, set to a pixel size (nullptr when it cannot be opened). Each
+    // face has one font: it keeps that size until the next Get of the same face.
     TTF_Font* Get(int face, int sizePx);
     const Metrics& MetricsOf(int face, int sizePx);
-    float Advance(int face, int sizePx, char32_t c);
+    // Advance of c in ems (0 for line breaks), read once per face and code point.
+    float EmAdvance(int face, char32_t c);
+    // An advance in ems at a pixel size, as drawing spaces the glyphs.
+    float ScaledAdvance(int face, int sizePx, float emAdvance) const;
 
     std::string FaceName(int face) const;
     std::filesystem::path FacePath(int face) const;  // empty when the face was not found
 
 private:
     struct Face;
-    struct SizedFont;
 
-    SizedFont* Sized(int face, int sizePx);
-    int ResolveIndex(Face& face);
+    Face* Known(int face) const;
+    DesignFace* Design(int face);
+    std::unique_ptr<DesignFace> OpenDesign(Face& face);
     void WarnMissingGlyph(char32_t c);
 
     TtfInit ttf;
+    std::unique_ptr<FreeTypeLibrary> freeType;
     std::vector<std::unique_ptr<Face>> faces;
     std::vector<int> chains[2][4];
-    std::unordered_map<std::uint32_t, std::unique_ptr<SizedFont>> sized;
+    std::unordered_map<std::uint32_t, Metrics> metrics;
     std::unordered_set<char32_t> warnedGlyphs;
 };
 

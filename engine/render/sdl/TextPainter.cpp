@@ -62,7 +62,7 @@ TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
 TextPainter::~TextPainter() = default;
 
 void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& transform,
-                       const RectF& box, SDL_Color color) {
+                       const RectF& box, SDL_Color color, const SDL_Rect& clip) {
     if (color.a == 0) {
         return;
     }
@@ -70,6 +70,9 @@ void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& 
         std::max(1, static_cast<int>(std::lround(static_cast<float>(layout.style.fontSizePx) *
                                                  transform.scale())));
     for (const TextLine& line : layout.lines) {
+        if (!MayShow(line, transform, box, sizePx, clip)) {
+            continue;  // off screen (a scrolled list): not rasterised at all
+        }
         for (const TextRun& run : line.runs) {
             const auto text = std::string_view(line.text).substr(run.byteBegin, run.byteLength);
             const Entry* entry = Raster(run.fontFace, sizePx, text);
@@ -87,6 +90,23 @@ void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& 
             SDL_RenderCopy(renderer, entry->texture.get(), nullptr, &place);
         }
     }
+}
+
+bool TextPainter::MayShow(const TextLine& line, const detail::CanvasTransform& transform,
+                          const RectF& box, int sizePx, const SDL_Rect& clip) const {
+    if (line.runs.empty()) {
+        return false;
+    }
+    const PointF origin = transform.ToDevice(PointF{box.x + line.x, box.y + line.baselineY});
+    const auto& metrics = fonts.MetricsOf(line.runs.front().fontFace, sizePx);
+    // Grown by the size on every side: glyphs may reach a little beyond their advances.
+    const float margin = static_cast<float>(sizePx);
+    const float top = origin.y - static_cast<float>(metrics.ascent) - margin;
+    const float bottom = origin.y + static_cast<float>(metrics.descent) + margin;
+    const float left = origin.x - margin;
+    const float right = origin.x + line.width * transform.scale() + margin;
+    return bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h) &&
+           right > static_cast<float>(clip.x) && left < static_cast<float>(clip.x + clip.w);
 }
 
 void TextPainter::EndFrame() {

@@ -23,14 +23,17 @@ public:
     TextPainter(SDL_Renderer* renderer, FontLibrary& fonts);
     ~TextPainter();
 
+    // Lines wholly outside the device rectangle `clip` are skipped.
     void Draw(const TextLayout& layout, const detail::CanvasTransform& transform, const RectF& box,
-              SDL_Color color);
+              SDL_Color color, const SDL_Rect& clip);
     // Call once a frame: forgets runs not drawn for a while.
     void EndFrame();
 
 private:
     struct Entry;
 
+    bool MayShow(const TextLine& line, const detail::CanvasTransform& transform, const RectF& box,
+                 int sizePx, const SDL_Rect& clip) const;
     const Entry* Raster(int face, int sizePx, std::string_view text);
 
     SDL_Renderer* renderer;
