@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "engine/platform/Debug.h"
@@ -33,7 +34,7 @@ struct FaceDef {
     std::string_view name;
     std::string_view file;
     std::string_view family;  // checked against the collection's face to pick the index
-    long index;
+    unsigned index;
     int regularFace;  // a bold face missing on the system is drawn as this face, emboldened
 };
 
@@ -120,7 +121,7 @@ struct FontLibrary::Face {
     std::string name;
     std::string family;
     std::filesystem::path path;
-    long index = 0;
+    unsigned index = 0;
     bool syntheticBold = false;
     bool broken = false;
     std::unique_ptr<DesignFace> design;
@@ -133,8 +134,7 @@ struct FontLibrary::Face {
     std::unordered_map<char32_t, float> otherAdvances;
 };
 
-FontLibrary::FontLibrary(const FontSettings& settings)
-    : freeType(std::make_unique<FreeTypeLibrary>()) {
+FontLibrary::FontLibrary(const FontSettings& settings) {
     if (!ttf.ok()) {
         Debug::LogError(std::string("FontLibrary: TTF_Init failed: ") + TTF_GetError());
     }
@@ -202,11 +202,11 @@ int FontLibrary::FaceFor(std::span<const int> chain, char32_t c) {
 }
 
 bool FontLibrary::Provides(int faceId, char32_t c) {
-    Face* known = Known(faceId);
-    if (known == nullptr) {
+    Face* measured = Measured(faceId);
+    if (measured == nullptr) {
         return false;
     }
-    Face& face = *known;
+    Face& face = *measured;
     std::int8_t* slot = nullptr;
     if (c < 0x10000) {
         if (face.bmpCoverage.empty()) {
@@ -219,8 +219,7 @@ bool FontLibrary::Provides(int faceId, char32_t c) {
     } else if (auto it = face.otherCoverage.find(c); it != face.otherCoverage.end()) {
         return it->second;
     }
-    const DesignFace* design = Design(faceId);
-    const bool provided = design != nullptr && design->HasGlyph(c);
+    const bool provided = face.design->HasGlyph(c);
     if (slot != nullptr) {
         *slot = provided ? 1 : 0;
     } else {
@@ -230,7 +229,7 @@ bool FontLibrary::Provides(int faceId, char32_t c) {
 }
 
 TTF_Font* FontLibrary::Get(int faceId, int sizePx) {
-    if (Design(faceId) == nullptr || sizePx <= 0) {
+    if (Measured(faceId) == nullptr || sizePx <= 0) {
         return nullptr;
     }
     sizePx = std::min(sizePx, MAX_SIZE_PX);
@@ -239,7 +238,7 @@ TTF_Font* FontLibrary::Get(int faceId, int sizePx) {
         if (face.drawFailed) {
             return nullptr;  // logged once, not every frame
         }
-        face.drawFont.reset(TTF_OpenFontIndex(face.path.c_str(), sizePx, face.index));
+        face.drawFont = OpenDrawFont(face, sizePx);
         if (face.drawFont == nullptr) {
             face.drawFailed = true;
             Debug::LogWarning("FontLibrary: cannot open " + face.path.string() + ": " +
@@ -263,8 +262,8 @@ TTF_Font* FontLibrary::Get(int faceId, int sizePx) {
 
 const FontLibrary::Metrics& FontLibrary::MetricsOf(int faceId, int sizePx) {
     static const Metrics NONE{};
-    DesignFace* design = Design(faceId);
-    if (design == nullptr || sizePx <= 0) {
+    Face* measured = Measured(faceId);
+    if (measured == nullptr || sizePx <= 0) {
         return NONE;
     }
     sizePx = std::min(sizePx, MAX_SIZE_PX);
@@ -272,18 +271,19 @@ const FontLibrary::Metrics& FontLibrary::MetricsOf(int faceId, int sizePx) {
     if (auto it = metrics.find(key); it != metrics.end()) {
         return it->second;
     }
-    return metrics.emplace(key, design->MetricsAt(sizePx)).first->second;
+    return metrics.emplace(key, measured->design->MetricsAt(sizePx)).first->second;
 }
 
 float FontLibrary::EmAdvance(int faceId, char32_t c) {
     if (c == U'\n' || c == U'\r') {
         return 0.f;
     }
-    const DesignFace* design = Design(faceId);
-    if (design == nullptr) {
+    Face* measured = Measured(faceId);
+    if (measured == nullptr) {
         return 0.f;
     }
-    Face& face = *faces[static_cast<std::size_t>(faceId)];
+    Face& face = *measured;
+    const DesignFace* design = face.design.get();
     if (c < LATIN_TABLE_SIZE) {
         float& cached = face.latinAdvances[c];
         if (cached < 0.f) {
@@ -330,35 +330,55 @@ FontLibrary::Face* FontLibrary::Known(int faceId) const {
     return face->path.empty() || face->broken ? nullptr : face;
 }
 
-DesignFace* FontLibrary::Design(int faceId) {
+FontLibrary::Face* FontLibrary::Measured(int faceId) {
     Face* face = Known(faceId);
     if (face == nullptr) {
         return nullptr;
     }
     if (face->design == nullptr) {
-        face->design = OpenDesign(*face);
+        face->design = DesignFace::Open(face->path, face->index);
+        if (face->design != nullptr && !face->family.empty() &&
+            face->design->FamilyName() != face->family) {
+            if (const auto index = FamilyIndex(*face)) {
+                face->index = *index;
+                face->design = DesignFace::Open(face->path, face->index);
+            }
+        }
         if (face->design == nullptr) {
             face->broken = true;
             Debug::LogWarning("FontLibrary: cannot read " + face->path.string());
+            return nullptr;
         }
     }
-    return face->design.get();
+    return face;
+}
+
+FontPtr FontLibrary::OpenDrawFont(Face& face, int sizePx) {
+    FontPtr font(TTF_OpenFontIndex(face.path.c_str(), sizePx, face.index));
+    const char* family = font != nullptr ? TTF_FontFaceFamilyName(font.get()) : nullptr;
+    if (font == nullptr || face.family.empty() || (family != nullptr && face.family == family)) {
+        return font;
+    }
+    if (const auto index = FamilyIndex(face); index && *index != face.index) {
+        face.index = *index;
+        font.reset(TTF_OpenFontIndex(face.path.c_str(), sizePx, face.index));
+    }
+    return font;
 }
 
 // A collection's faces are looked up by family, in case a build of it orders them otherwise.
-std::unique_ptr<DesignFace> FontLibrary::OpenDesign(Face& face) {
-    auto design = DesignFace::Open(*freeType, face.path, face.index);
-    if (design == nullptr || face.family.empty() || design->FamilyName() == face.family) {
-        return design;
+std::optional<unsigned> FontLibrary::FamilyIndex(const Face& face) const {
+    const auto first = DesignFace::Open(face.path, 0);
+    if (first == nullptr || first->FamilyName() == face.family) {
+        return first != nullptr ? std::optional<unsigned>(0) : std::nullopt;
     }
-    for (long i = 0; i < design->FaceCount(); ++i) {
-        auto candidate = DesignFace::Open(*freeType, face.path, i);
+    for (unsigned i = 1; i < first->FaceCount(); ++i) {
+        const auto candidate = DesignFace::Open(face.path, i);
         if (candidate != nullptr && candidate->FamilyName() == face.family) {
-            face.index = i;
-            return candidate;
+            return i;
         }
     }
-    return design;
+    return std::nullopt;
 }
 
 void FontLibrary::WarnMissingGlyph(char32_t c) {

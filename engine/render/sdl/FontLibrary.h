@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -17,14 +18,13 @@
 namespace engine::sdl {
 
 class DesignFace;
-class FreeTypeLibrary;
 
 // Finds the Noto faces on the system and answers which face of a fallback chain draws a code
-// point. A face's file is read only when the face is first asked about, so the big CJK
-// collections stay closed for texts that need none of them. Measuring reads each face once
-// (advances in ems, scaled to any size); drawing opens the face once with SDL_ttf and resizes
-// it, unhinted, so drawn advances scale the same way. Main thread only. A face is a small integer
-// id; fonts, metrics, coverage and advances are cached for the library's lifetime.
+// point. A face is read only when first asked about, so the big CJK collections stay closed
+// for texts that need none of them. Measuring reads each face once (advances in ems, scaled
+// to any size); drawing opens each face once with SDL_ttf and resizes it, unhinted, so drawn
+// advances scale the same way. Main thread only. A face is a small
+// integer id; fonts, metrics, coverage and advances are cached for the library's lifetime.
 class FontLibrary {
 public:
     using Metrics = FontMetrics;
@@ -58,12 +58,13 @@ private:
     struct Face;
 
     Face* Known(int face) const;
-    DesignFace* Design(int face);
-    std::unique_ptr<DesignFace> OpenDesign(Face& face);
+    // The face with its design data read (on first use); nullptr when unreadable.
+    Face* Measured(int face);
+    FontPtr OpenDrawFont(Face& face, int sizePx);
+    std::optional<unsigned> FamilyIndex(const Face& face) const;
     void WarnMissingGlyph(char32_t c);
 
     TtfInit ttf;
-    std::unique_ptr<FreeTypeLibrary> freeType;
     std::vector<std::unique_ptr<Face>> faces;
     std::vector<int> chains[2][4];
     std::unordered_map<std::uint32_t, Metrics> metrics;

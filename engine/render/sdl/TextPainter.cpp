@@ -53,6 +53,7 @@ struct TextPainter::Entry {
     TexturePtr texture;
     int width = 0;
     int height = 0;
+    int ascent = 0;  // of the font it was drawn with: the baseline's row in the texture
     std::uint64_t lastFrame = 0;
 };
 
@@ -81,10 +82,9 @@ void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& 
             }
             const PointF origin =
                 transform.ToDevice(PointF{box.x + line.x + run.x, box.y + line.baselineY});
-            const int ascent = fonts.MetricsOf(run.fontFace, sizePx).ascent;
             const SDL_Rect place{static_cast<int>(std::lround(origin.x)),
-                                 static_cast<int>(std::lround(origin.y)) - ascent, entry->width,
-                                 entry->height};
+                                 static_cast<int>(std::lround(origin.y)) - entry->ascent,
+                                 entry->width, entry->height};
             SDL_SetTextureColorMod(entry->texture.get(), color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(entry->texture.get(), color.a);
             SDL_RenderCopy(renderer, entry->texture.get(), nullptr, &place);
@@ -123,6 +123,7 @@ const TextPainter::Entry* TextPainter::Raster(int face, int sizePx, std::string_
     entry.lastFrame = sweep.frame();
     if (TTF_Font* font = fonts.Get(face, sizePx)) {
         TTF_SetFontScriptName(font, ScriptOf(text));
+        entry.ascent = TTF_FontAscent(font);
         const std::string zeroTerminated(text);
         SurfacePtr surface(
             TTF_RenderUTF8_Blended(font, zeroTerminated.c_str(), SDL_Color{255, 255, 255, 255}));
