@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +112,14 @@ int CjkFace(bool bold, TextLanguage language) {
     return base;
 }
 
+constexpr char32_t BMP_SIZE = 0x10000;
+
+// Which code points of the Basic Multilingual Plane a face has, as far as asked.
+struct BmpCoverage {
+    std::bitset<BMP_SIZE> known;
+    std::bitset<BMP_SIZE> provided;
+};
+
 std::uint32_t SizeKey(int face, int sizePx) {
     return (static_cast<std::uint32_t>(face) << 16) | static_cast<std::uint32_t>(sizePx);
 }
@@ -128,7 +137,7 @@ struct FontLibrary::Face {
     FontPtr drawFont;  // one per face, resized as drawing needs
     int drawSize = 0;
     bool drawFailed = false;
-    std::vector<std::int8_t> bmpCoverage;  // -1 unknown, 0 no, 1 yes
+    std::unique_ptr<BmpCoverage> bmpCoverage;  // made when first asked
     std::unordered_map<char32_t, bool> otherCoverage;
     std::array<float, LATIN_TABLE_SIZE> latinAdvances;  // ems, -1 unknown
     std::unordered_map<char32_t, float> otherAdvances;
@@ -207,25 +216,21 @@ bool FontLibrary::Provides(int faceId, char32_t c) {
         return false;
     }
     Face& face = *measured;
-    std::int8_t* slot = nullptr;
-    if (c < 0x10000) {
-        if (face.bmpCoverage.empty()) {
-            face.bmpCoverage.assign(0x10000, -1);
+    if (c >= BMP_SIZE) {
+        if (auto it = face.otherCoverage.find(c); it != face.otherCoverage.end()) {
+            return it->second;
         }
-        slot = &face.bmpCoverage[c];
-        if (*slot >= 0) {
-            return *slot == 1;
-        }
-    } else if (auto it = face.otherCoverage.find(c); it != face.otherCoverage.end()) {
-        return it->second;
+        return face.otherCoverage.emplace(c, face.design->HasGlyph(c)).first->second;
     }
-    const bool provided = face.design->HasGlyph(c);
-    if (slot != nullptr) {
-        *slot = provided ? 1 : 0;
-    } else {
-        face.otherCoverage.emplace(c, provided);
+    if (face.bmpCoverage == nullptr) {
+        face.bmpCoverage = std::make_unique<BmpCoverage>();
     }
-    return provided;
+    BmpCoverage& bmp = *face.bmpCoverage;
+    if (!bmp.known[c]) {
+        bmp.known[c] = true;
+        bmp.provided[c] = face.design->HasGlyph(c);
+    }
+    return bmp.provided[c];
 }
 
 TTF_Font* FontLibrary::Get(int faceId, int sizePx) {

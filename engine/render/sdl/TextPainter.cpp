@@ -37,12 +37,12 @@ const char* ScriptOf(std::string_view text) {
     return "Zyyy";
 }
 
-std::string KeyOf(int face, int sizePx, std::string_view text) {
+std::string KeyOf(int face, int sizePx, SDL_Color color, std::string_view text) {
     std::string key;
-    key.reserve(text.size() + 9);
+    key.reserve(text.size() + 13);
     key.append(text);
     key.push_back('\0');
-    const std::int32_t fields[2]{face, sizePx};
+    const std::int32_t fields[3]{face, sizePx, color.r | (color.g << 8) | (color.b << 16)};
     key.append(reinterpret_cast<const char*>(fields), sizeof fields);
     return key;
 }
@@ -76,7 +76,7 @@ void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& 
         }
         for (const TextRun& run : line.runs) {
             const auto text = std::string_view(line.text).substr(run.byteBegin, run.byteLength);
-            const Entry* entry = Raster(run.fontFace, sizePx, text);
+            const Entry* entry = Raster(run.fontFace, sizePx, color, text);
             if (entry == nullptr) {
                 continue;
             }
@@ -85,7 +85,6 @@ void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& 
             const SDL_Rect place{static_cast<int>(std::lround(origin.x)),
                                  static_cast<int>(std::lround(origin.y)) - entry->ascent,
                                  entry->width, entry->height};
-            SDL_SetTextureColorMod(entry->texture.get(), color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(entry->texture.get(), color.a);
             SDL_RenderCopy(renderer, entry->texture.get(), nullptr, &place);
         }
@@ -113,8 +112,9 @@ void TextPainter::EndFrame() {
     sweep.EndFrame(cache);
 }
 
-const TextPainter::Entry* TextPainter::Raster(int face, int sizePx, std::string_view text) {
-    std::string key = KeyOf(face, sizePx, text);
+const TextPainter::Entry* TextPainter::Raster(int face, int sizePx, SDL_Color color,
+                                              std::string_view text) {
+    std::string key = KeyOf(face, sizePx, color, text);
     if (auto it = cache.find(key); it != cache.end()) {
         it->second.lastFrame = sweep.frame();
         return it->second.texture != nullptr ? &it->second : nullptr;
@@ -125,8 +125,8 @@ const TextPainter::Entry* TextPainter::Raster(int face, int sizePx, std::string_
         TTF_SetFontScriptName(font, ScriptOf(text));
         entry.ascent = TTF_FontAscent(font);
         const std::string zeroTerminated(text);
-        SurfacePtr surface(
-            TTF_RenderUTF8_Blended(font, zeroTerminated.c_str(), SDL_Color{255, 255, 255, 255}));
+        SurfacePtr surface(TTF_RenderUTF8_Blended(font, zeroTerminated.c_str(),
+                                                  SDL_Color{color.r, color.g, color.b, 255}));
         if (surface != nullptr) {
             entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
             entry.width = surface->w;

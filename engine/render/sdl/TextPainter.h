@@ -17,7 +17,9 @@ class FontLibrary;
 
 // Draws laid-out text: each run is shaped and rasterised by SDL_ttf (HarfBuzz) at the device
 // pixel size, so text stays crisp at any window size, and placed where the layout put it.
-// Rasterised runs are white textures tinted per draw and dropped after a while unused.
+// A run is rasterised once per colour and re-blitted on later frames (only its opacity is
+// applied per draw: the software renderer blends an untinted texture several times faster);
+// runs not drawn for a while are dropped.
 class TextPainter {
 public:
     TextPainter(SDL_Renderer* renderer, FontLibrary& fonts);
@@ -34,7 +36,7 @@ private:
 
     bool MayShow(const TextLine& line, const detail::CanvasTransform& transform, const RectF& box,
                  int sizePx, const SDL_Rect& clip) const;
-    const Entry* Raster(int face, int sizePx, std::string_view text);
+    const Entry* Raster(int face, int sizePx, SDL_Color color, std::string_view text);
 
     SDL_Renderer* renderer;
     FontLibrary& fonts;
