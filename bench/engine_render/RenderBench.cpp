@@ -64,6 +64,47 @@ std::vector<std::filesystem::path> Pictures() {
     return pictures;
 }
 
+constexpr Color INK = Color::FromHex(0x141824);
+
+// 20 best-fit labels in five scripts, two columns.
+void DrawLabels(Renderer& renderer) {
+    static constexpr std::array<const char*, 5> TEXTS{
+        "Statistics", "Zażółć gęślą jaźń", "Съешь ещё", "日本語のテキスト", "다람쥐 헌 쳇바퀴"};
+    TextStyle style;
+    style.fontSizePx = 44;
+    style.horizontalAlign = HorizontalAlign::Center;
+    style.verticalAlign = VerticalAlign::Middle;
+    for (int i = 0; i < 20; ++i) {
+        const RectF box{static_cast<float>((i % 2) * 540 + 20),
+                        static_cast<float>((i / 2) * 190 + 40), 500, 110};
+        style.language = i % 5 == 3 ? TextLanguage::Japanese
+                                    : (i % 5 == 4 ? TextLanguage::Korean : TextLanguage::Default);
+        const auto layout = renderer.text().LayoutBestFit(TEXTS[static_cast<std::size_t>(i % 5)],
+                                                          style, box.width, box.height, 28, 48);
+        renderer.DrawText(*layout, box, Color::WHITE);
+    }
+}
+
+// What text costs a program's first frame: fonts found and read, labels measured, best fit,
+// rasterised and drawn, from a new renderer each time.
+void FirstFrameOfText(benchmark::State& state) {
+    RendererSettings settings;
+    settings.headless = true;
+    settings.width = 540;
+    settings.height = 960;
+    for (auto _ : state) {
+        auto renderer = Renderer::Create(settings);
+        if (renderer == nullptr) {
+            state.SkipWithError("no renderer");
+            return;
+        }
+        renderer->BeginFrame(INK);
+        DrawLabels(*renderer);
+        renderer->EndFrame();
+    }
+}
+BENCHMARK(FirstFrameOfText)->Unit(benchmark::kMillisecond);
+
 // A busy screen: 40 rounded rectangles, 20 labels (some best-fit), 8 portraits.
 void HeadlessFrame(benchmark::State& state) {
     RendererSettings settings;
@@ -76,32 +117,16 @@ void HeadlessFrame(benchmark::State& state) {
         return;
     }
     const auto pictures = Pictures();
-    const std::array<const char*, 5> texts{"Statistics", "Zażółć gęślą jaźń", "Съешь ещё",
-                                           "日本語のテキスト", "다람쥐 헌 쳇바퀴"};
-    TextStyle style;
-    style.fontSizePx = 44;
-    style.horizontalAlign = HorizontalAlign::Center;
-    style.verticalAlign = VerticalAlign::Middle;
     const Color panel = Color::FromHex(0x1F2433);
     const Color gold = Color::FromHex(0xE3B341);
-    const Color ink = Color::FromHex(0x141824);
     for (auto _ : state) {
-        renderer->BeginFrame(ink);
+        renderer->BeginFrame(INK);
         for (int i = 0; i < 40; ++i) {
             const float x = static_cast<float>((i % 4) * 265 + 10);
             const float y = static_cast<float>((i / 4) * 190 + 10);
             renderer->FillRect({x, y, 250, 170}, i % 3 == 0 ? gold : panel, 28.f);
         }
-        for (int i = 0; i < 20; ++i) {
-            const RectF box{static_cast<float>((i % 2) * 540 + 20),
-                            static_cast<float>((i / 2) * 190 + 40), 500, 110};
-            style.language = i % 5 == 3
-                                 ? TextLanguage::Japanese
-                                 : (i % 5 == 4 ? TextLanguage::Korean : TextLanguage::Default);
-            const auto layout = renderer->text().LayoutBestFit(
-                texts[static_cast<std::size_t>(i % 5)], style, box.width, box.height, 28, 48);
-            renderer->DrawText(*layout, box, Color::WHITE);
-        }
+        DrawLabels(*renderer);
         for (int i = 0; i < 8; ++i) {
             const RectF place{static_cast<float>((i % 4) * 265 + 20),
                               static_cast<float>((i / 4) * 330 + 1200), 230, 230};
