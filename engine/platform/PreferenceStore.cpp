@@ -75,6 +75,7 @@ void PreferenceStore::Set(std::string_view key, detail::PreferenceValue value) {
     } else {
         values.emplace(std::string(key), std::move(value));
     }
+    unsaved = true;
 }
 
 void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
@@ -99,11 +100,13 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     const auto found = values.find(key);
     if (found != values.end()) {
         values.erase(found);
+        unsaved = true;
     }
 }
 
 void PreferenceStore::DeleteAll() {
     std::lock_guard lock(mutex);
+    unsaved = unsaved || !values.empty();
     values.clear();
 }
 
@@ -119,7 +122,9 @@ std::vector<std::string> PreferenceStore::keys() const {
 
 bool PreferenceStore::Save() {
     std::lock_guard lock(mutex);
-    if (file.empty()) {
+    // Nothing changed since the last load or save: the file already holds these values, and a
+    // durable write costs two fsyncs.
+    if (file.empty() || !unsaved) {
         return true;
     }
     std::string error;
@@ -129,6 +134,7 @@ bool PreferenceStore::Save() {
                    file.string(), error));
         return false;
     }
+    unsaved = false;
     return true;
 }
 

@@ -42,8 +42,9 @@ public:
     // Every key, in the store's stable (sorted) order.
     std::vector<std::string> keys() const;
 
-    // Writes every value to the file. On failure logs an error, returns false and keeps the
-    // values in memory (a later Save() may succeed).
+    // Writes every value to the file when anything changed since the last load or save. On
+    // failure logs an error, returns false and keeps the values in memory (a later Save() may
+    // succeed).
     bool Save();
 
     const std::filesystem::path& path() const { return file; }
@@ -58,6 +59,7 @@ private:
     mutable std::mutex mutex;
     std::filesystem::path file;
     detail::PreferenceMap values;
+    bool unsaved = false;  // a value changed since the file was last read or written
 };
 
 }  // namespace engine

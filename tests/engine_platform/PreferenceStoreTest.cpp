@@ -303,3 +303,30 @@ TEST(PreferenceStoreInMemoryTest, SaveSucceedsWithoutAFile) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PreferenceStoreTest, SaveWritesOnlyWhenSomethingChanged) {
+    PreferenceStore store(file);
+    store.SetInt("timer", 1);
+    ASSERT_TRUE(store.Save());
+    const std::string saved = ReadStoreFile();
+
+    // Another writer's bytes stay: an unchanged store does not rewrite its file.
+    folder.Write("prefs.kvs", "someone else's bytes");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(ReadStoreFile(), "someone else's bytes");
+
+    store.SetInt("timer", 1);  // a write, even of the same value, is saved
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(ReadStoreFile(), saved);
+
+    store.DeleteKey("missing");  // deleting nothing changes nothing
+    folder.Write("prefs.kvs", "x");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(ReadStoreFile(), "x");
+}
+
+}  // namespace
+}  // namespace engine
