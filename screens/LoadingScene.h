@@ -1,0 +1,31 @@
+#pragma once
+// The first scene: the scene loader with its splash and loading panels, navigation's single
+// instance and the long-lived managers the screens need (settings, language, progress). It is
+// never unloaded.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace Kestrova {
+
+inline constexpr std::string_view LOADING_SCENE_NAME = "LoadingScene";
+
+struct LoadingSceneSetup {
+    // The screens loaded at start; the first is shown first.
+    std::vector<std::string> initialScenesNames;
+    std::vector<std::string> lastSceneIgnoreList;
+};
+
+// The configuration of the game: the menu set, with the game screen and the privacy screen kept
+// out of the back history (Back on the privacy screen always goes to the settings).
+LoadingSceneSetup DefaultLoadingSceneSetup();
+
+void RegisterLoadingScene(LoadingSceneSetup setup);
+void BuildLoadingScene(engine::Scene& scene, const LoadingSceneSetup& setup);
+
+}  // namespace Kestrova

@@ -1,0 +1,21 @@
+#include "screens/ScreenScenes.h"
+
+#include <string>
+#include <utility>
+
+#include "core/GameScene.h"
+#include "core/KSVGameSceneController.h"
+#include "screens/PlaceholderScenes.h"
+#include "screens/ScreenScene.h"
+#include "screens/statistics/StatisticsScene.h"
+
+namespace Kestrova {
+
+void RegisterScreenScenes(LoadingSceneSetup setup) {
+    RegisterLoadingScene(std::move(setup));
+    RegisterScreenScene(std::string(KSVGameSceneController::SceneName), BuildGameScene);
+    RegisterPlaceholderScenes();
+    RegisterStatisticsScene();
+}
+
+}  // namespace Kestrova
