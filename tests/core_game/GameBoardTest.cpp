@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(AnswerBoardTest, NameQuestionShowsThePortraitAtOnceAndNoAskedName) {
-    GamePlayer player(QuizDatabase::Game);
+    GamePlayer player(QuizDatabase::Fixture);
     testing::StoreSettings(
         {.answers = PrefsValues::AnswersNumber::SIX, .type = PrefsValues::QuestionsType::TEXT});
     ASSERT_TRUE(player.Start(GameStart::Request::Free()));
@@ -92,7 +92,7 @@ TEST_F(AnswerBoardTest, NameQuestionShowsThePortraitAtOnceAndNoAskedName) {
 }
 
 TEST_F(AnswerBoardTest, PortraitPickShowsItLargeAndMovesTheAskedName) {
-    GamePlayer player(QuizDatabase::Game);
+    GamePlayer player(QuizDatabase::Fixture);
     testing::StoreSettings(
         {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::IMAGES});
     ASSERT_TRUE(player.Start(GameStart::Request::Free()));

@@ -96,7 +96,7 @@ TEST_F(GameFlowTest, FreeImageGameAsksSixPortraitsPerQuestionAndCountsOneToFive)
 }
 
 TEST_F(GameFlowTest, LevelThreeCountsInRomanNumeralsAndQuitCountsAsLost) {
-    GamePlayer player(QuizDatabase::Game);
+    GamePlayer player(QuizDatabase::Fixture);
     ASSERT_TRUE(player.Start(GameStart::Request::Level(LevelType::LEVEL_3)));
     EXPECT_EQ(player.Text(testing::ROUND_TEXT), "III: 1/10");
     EXPECT_EQ(StoredInt(LevelAchievementManager::GetLevelLaunchKey(LevelType::LEVEL_3)), 1);

@@ -1,9 +1,11 @@
 // Pictures of the game screen in five languages and two sizes, kept as artefacts under
-// artefacts/game/ of the build folder for people to look at. The test checks that each is
-// written and that every answer name is shown whole, not shortened.
+// artefacts/game/ of the build folder for people to look at, with the real portraits (skipped
+// when the build has not staged the pack). The test checks that each is written and that every
+// answer name is shown whole, not shortened.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "GameScreenTestSupport.h"
@@ -29,14 +31,24 @@ std::string CaseName(const ShotCase& c) {
     return name;
 }
 
+void PrintTo(const ShotCase& c, std::ostream* os) {
+    *os << CaseName(c);
+}
+
 class GameScreenShots : public ::testing::TestWithParam<ShotCase> {
 protected:
-    void SetUp() override { engine::Random::InitState(5); }
+    void SetUp() override {
+        if (const std::string missing = testing::GameAssets::MissingPortraitPack();
+            !missing.empty()) {
+            GTEST_SKIP() << missing;
+        }
+        engine::Random::InitState(5);
+    }
 
     std::unique_ptr<GamePlayer> StartGame(const StoredSettings& settings) {
         const ShotCase& c = GetParam();
         auto player =
-            std::make_unique<GamePlayer>(QuizDatabase::Game, c.width, c.height, c.language);
+            std::make_unique<GamePlayer>(QuizDatabase::Real, c.width, c.height, c.language);
         testing::StoreSettings(settings);
         EXPECT_TRUE(player->Start(GameStart::Request::Free()));
         return player;

@@ -1,7 +1,7 @@
 #pragma once
 // Test support for whole games on the game screen: the engine headless, the assets of the build
-// with the fixture database (or the game's own) in their place, an empty preference store, and
-// a player who taps through the screen.
+// with the fixture database and portraits (or the game's own) in their place, an empty
+// preference store, and a player who taps through the screen.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "GameAssets.h"
 #include "core/GameScene.h"
 #include "core/GameStart.h"
 #include "core/KSVGameSceneController.h"
@@ -46,9 +47,6 @@ inline constexpr std::string_view HINT_YES = "GameCanvas/HintSureDialog/Card/Yes
 inline constexpr std::string_view NAME_ANSWERS = "GameCanvas/Board/NameAnswers";
 inline constexpr std::string_view PORTRAIT_ANSWERS = "GameCanvas/Board/PortraitAnswers";
 
-// Which quiz database the assets hold.
-enum class QuizDatabase { Fixture, Game };
-
 // The free-game settings as the settings screen stores them.
 struct StoredSettings {
     PrefsValues::Timer timer = PrefsValues::Timer::TEN_SECONDS;
@@ -64,49 +62,6 @@ inline void StoreSettings(const StoredSettings& s) {
     engine::PlayerPrefs::SetInt(PrefsManager::KEY_ANSWERS_NUMBER, static_cast<int>(s.answers));
     engine::PlayerPrefs::SetInt(PrefsManager::KEY_QUESTION_TYPE, static_cast<int>(s.type));
 }
-
-// A temporary asset folder: the build's assets linked in, the chosen database copied.
-class GameAssets {
-public:
-    explicit GameAssets(QuizDatabase database) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name) {
-            c = (c == '/' ? '-' : c);
-        }
-        root = std::filesystem::temp_directory_path() / ("kestrova-game-" + name);
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(assets());
-        std::filesystem::create_directories(data());
-        const std::filesystem::path built = std::filesystem::absolute(BuiltAssets());
-        for (const auto& entry : std::filesystem::directory_iterator(built)) {
-            if (entry.is_directory()) {
-                std::filesystem::create_directory_symlink(entry.path(),
-                                                          assets() / entry.path().filename());
-            }
-        }
-        const std::filesystem::path source = database == QuizDatabase::Fixture
-                                                 ? std::filesystem::path(KESTROVA_FIXTURE_DB)
-                                                 : built / "quizdatabase.sqlite";
-        std::filesystem::copy_file(source, assets() / "quizdatabase.sqlite");
-    }
-    ~GameAssets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    GameAssets(const GameAssets&) = delete;
-    GameAssets& operator=(const GameAssets&) = delete;
-
-    static std::filesystem::path BuiltAssets() {
-        const char* dir = std::getenv("KESTROVA_ASSETS_DIR");
-        return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::path("assets");
-    }
-    std::filesystem::path assets() const { return root / "assets"; }
-    std::filesystem::path data() const { return root / "data"; }
-
-private:
-    std::filesystem::path root;
-};
 
 // One game screen, driven as a player would.
 class GamePlayer {

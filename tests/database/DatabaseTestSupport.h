@@ -23,8 +23,9 @@
 
 namespace SQLiter::testing {
 
-// The database the build generates from tests/tools/fixture: categories 1 to 7 hold seven
-// persons each, category 8 three (ids 50 to 52); every person is active.
+// The database the build generates from tests/tools/fixture: categories 1, 2 and 4 to 7 hold
+// seven persons each, category 3 twelve (ids 15 to 21 and 53 to 57), category 8 three (ids 50
+// to 52); every person is active.
 inline std::filesystem::path FixtureDatabase() {
     return KESTROVA_FIXTURE_DB;
 }

@@ -46,7 +46,7 @@ TEST_F(PeopleTest, StartUpCopiesThePackagedDatabaseIntoTheDataFolder) {
 TEST_F(PeopleTest, PersonsCarryTheirNamePortraitCreditsAndPage) {
     PackageFixture();
     const SQLDatabaseManager::PeopleList people = StartManager().GetAllActivePeopleFromDbList();
-    ASSERT_EQ(people.size(), 52u);
+    ASSERT_EQ(people.size(), 57u);
     const Kestrova::KSVPerson* copernicus = FindPerson(people, 1);
     ASSERT_NE(copernicus, nullptr);
     EXPECT_EQ(copernicus->name, "Nicolaus Copernicus");
@@ -119,7 +119,7 @@ TEST_F(PeopleTest, InactivePersonsAndRowsWithoutNameOrPortraitAreLeftOut) {
                "UPDATE corr_images SET correct_img = NULL WHERE _id = 4;"
                "UPDATE corr_images SET author = NULL WHERE _id = 6;");
     const SQLDatabaseManager::PeopleList people = db.GetAllActivePeopleFromDbList();
-    EXPECT_EQ(people.size(), 49u);
+    EXPECT_EQ(people.size(), 54u);
     for (const std::int32_t id : {3, 4, 5}) {
         EXPECT_EQ(FindPerson(people, id), nullptr) << id;
     }
@@ -152,7 +152,7 @@ TEST_F(PeopleTest, WorkingCopyDamagedWhileRunningIsRewrittenAtTheNextStart) {
     db.ReInitDatabase();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "rewriting the damaged working copy"));
     EXPECT_TRUE(db.IsDatabaseUsable());
-    EXPECT_EQ(db.GetAllActivePeopleFromDbList().size(), 52u);
+    EXPECT_EQ(db.GetAllActivePeopleFromDbList().size(), 57u);
 }
 
 // Every SQL text the manager runs, with its integers masked, is one of the fixed texts: stored
@@ -204,7 +204,7 @@ TEST_F(PeopleTest, NoTextFromTheDatabaseOrTheStoreReachesSql) {
     // start-up 4 + 1; quiz: version logs 2, questions 1, wrong answers 50; all persons 1
     EXPECT_EQ(texts, 5 + 2 + 1 + 50 + 1);
     EXPECT_EQ(quiz.size(), 50u);
-    ASSERT_EQ(people.size(), 52u);
+    ASSERT_EQ(people.size(), 57u);
     ASSERT_NE(FindPerson(people, 1), nullptr);
     EXPECT_EQ(FindPerson(people, 1)->name, "Robert'); DROP TABLE person; --");
     ASSERT_NE(FindPerson(people, 2), nullptr);

@@ -23,13 +23,13 @@ struct QuizCase {
     LevelType level;
     QuestionsNumber questions;
     AnswersNumber answers;
-    std::size_t entries;  // the fixture's categories 1-7 hold 7 persons, category 8 holds 3
+    std::size_t entries;  // the fixture's category 3 holds 12 persons, 8 holds 3, the others 7
 };
 
 const QuizCase QUIZ_CASES[] = {
     {LevelType::LEVEL_1, QuestionsNumber::FIVE, AnswersNumber::FOUR, 5},
     {LevelType::LEVEL_2, QuestionsNumber::FIVE, AnswersNumber::SIX, 5},
-    {LevelType::LEVEL_3, QuestionsNumber::TEN, AnswersNumber::FOUR, 7},
+    {LevelType::LEVEL_3, QuestionsNumber::TEN, AnswersNumber::FOUR, 10},
     {LevelType::LEVEL_7, QuestionsNumber::FIFTEEN, AnswersNumber::SIX, 7},
     {LevelType::LEVEL_8, QuestionsNumber::TWENTY, AnswersNumber::SIX, 3},
     {LevelType::LEVEL_9, QuestionsNumber::TWENTY, AnswersNumber::SIX, 20},
@@ -98,7 +98,7 @@ TEST_F(QuizListTest, FreeGamesAndHighLevelsDrawFromEveryCategory) {
              db.GetPeopleQuizList(Rules(level, QuestionsNumber::FIFTY, AnswersNumber::FOUR))) {
             seen.insert(categories.at(entry.peopleList.front()->id));
         }
-        EXPECT_EQ(seen.size(), 8u);  // 50 of the 52 persons drawn
+        EXPECT_EQ(seen.size(), 8u);  // 50 of the 57 persons drawn
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(QuizListTest, RequestsFromTwoThreadsAtOnceEachGetTheirWholeAnswer) {
         });
     }
     EXPECT_EQ(quizSizes, std::vector<std::size_t>(10, 20));
-    EXPECT_EQ(galleryCounts, std::vector<std::size_t>(10, 52));
+    EXPECT_EQ(galleryCounts, std::vector<std::size_t>(10, 57));
 }
 
 }  // namespace

@@ -245,13 +245,13 @@ TEST_F(GalleryJobTest, EachOpeningReadsAllPersonsAgainAndReplacesTheList) {
         galleryHelper->WaitForJob();
         RunUntil([&] { return galleryShown == opening; }, 1.0);
         EXPECT_EQ(galleryShown, opening);
-        EXPECT_EQ(personsSeen, 52u);  // the fixture's persons, the stale entry replaced
+        EXPECT_EQ(personsSeen, 57u);  // the fixture's persons, the stale entry replaced
     }
     std::set<std::int32_t> ids;
     for (const KSVPersonPtr& person : manager->allPeopleList) {
         ids.insert(person->id);
     }
-    EXPECT_EQ(ids.size(), 52u);
+    EXPECT_EQ(ids.size(), 57u);
 }
 
 TEST_F(GalleryJobTest, LeavingTheGalleryDropsTheListAndNeverShowsIt) {

@@ -18,7 +18,7 @@ TEST(FixtureDatabaseTest, EightCategoriesWithOneTooSmall) {
                             "SELECT category_id, COUNT(*) FROM person WHERE activePerson LIKE '1' "
                             "GROUP BY category_id ORDER BY category_id");
     EXPECT_THAT(rows,
-                ElementsAre(ElementsAre("1", "7"), ElementsAre("2", "7"), ElementsAre("3", "7"),
+                ElementsAre(ElementsAre("1", "7"), ElementsAre("2", "7"), ElementsAre("3", "12"),
                             ElementsAre("4", "7"), ElementsAre("5", "7"), ElementsAre("6", "7"),
                             ElementsAre("7", "7"), ElementsAre("8", "3")));
 }
