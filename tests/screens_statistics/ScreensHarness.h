@@ -1,0 +1,147 @@
+#pragma once
+// Screens of a scene set as the game loads them: the engine headless on a fresh in-memory
+// preference store, the first scene with the scene loader and the managers, and the named
+// screens loaded side by side behind it, the first of them shown. Also the checks every screen
+// picture must pass: each label's text fits its box, and no two labels overlap.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/ScopedLogCapture.h"
+#include "engine/render/RectF.h"
+#include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "screens/KSVSceneLoader.h"
+#include "screens/KSVSceneLoadingHelper.h"
+#include "screens/ScreenScenes.h"
+
+namespace Kestrova::testing {
+
+struct ScreensSetup {
+    std::vector<std::string> scenes;  // the set; the first is shown
+    int width = 540;
+    int height = 960;
+    std::string language = "en";  // the device's
+    // Registers screens over the stand-ins (called after the scene flow's own scenes).
+    std::function<void()> registerScreens;
+    // Runs on the fresh store before the first scene starts.
+    std::function<void()> prepareStore;
+};
+
+class Screens {
+public:
+    explicit Screens(const ScreensSetup& setup) {
+        engine::PlayerPrefs::Use(nullptr);
+        engine::PlayerPrefs::DeleteAll();
+        if (setup.prepareStore) {
+            setup.prepareStore();
+        }
+        engine::testing::EngineOptions options;
+        options.width = setup.width;
+        options.height = setup.height;
+        options.language = setup.language;
+        options.stepSeconds = 1.f / 30.f;
+        driver = engine::testing::HeadlessDriver::Start(options);
+        if (driver == nullptr) {
+            return;
+        }
+        LoadingSceneSetup loading;
+        loading.initialScenesNames = setup.scenes;
+        RegisterScreenScenes(loading);
+        if (setup.registerScreens) {
+            setup.registerScreens();
+        }
+        if (!driver->LoadScene(LOADING_SCENE_NAME) || !StepUntilShown(setup.scenes.front())) {
+            driver.reset();
+        }
+    }
+    ~Screens() {
+        driver.reset();
+        engine::PlayerPrefs::DeleteAll();
+    }
+    Screens(const Screens&) = delete;
+    Screens& operator=(const Screens&) = delete;
+
+    static std::string ActiveScene() {
+        const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        return scene != nullptr ? scene->name() : std::string();
+    }
+
+    // Steps until the loader is idle with the scene shown; false after five seconds.
+    bool StepUntilShown(std::string_view sceneName) {
+        for (int frame = 0; frame < 150; ++frame) {
+            const KSVSceneLoader* loader = KSVSceneLoader::FindInstance();
+            if (loader != nullptr && !loader->isLoading() && ActiveScene() == sceneName) {
+                driver->Step();
+                return true;
+            }
+            driver->Step();
+        }
+        return false;
+    }
+
+    // Switches to a loaded screen as navigation does, and lets it settle.
+    bool Show(std::string_view sceneName) {
+        KSVSceneLoadingHelper::SwitchTo(sceneName);
+        return StepUntilShown(sceneName);
+    }
+
+    std::string Text(std::string_view path) const { return driver->GetText(path).value_or("?"); }
+
+    engine::ScopedLogCapture log;  // keeps the screens' lines out of the test output
+    std::unique_ptr<engine::testing::HeadlessDriver> driver;
+};
+
+inline bool Overlap(const engine::RectF& a, const engine::RectF& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+inline bool Inside(const engine::RectF& inner, const engine::RectF& outer) {
+    constexpr float SLACK = 0.5f;
+    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
+           inner.Right() <= outer.Right() + SLACK && inner.Bottom() <= outer.Bottom() + SLACK;
+}
+
+// Every shown label below `root`: its text fits its box, the box lies on the canvas, and no two
+// boxes overlap.
+inline void ExpectLabelsFitApart(engine::GameObject& root) {
+    const engine::RectF canvas{0.f, 0.f, 1080.f, 1920.f};
+    std::vector<std::pair<engine::RectF, std::string>> boxes;
+    for (engine::Text* label : root.GetComponentsInChildren<engine::Text>()) {
+        if (label->text().empty()) {
+            continue;
+        }
+        const std::string where = label->gameObject().GetPath() + " \"" + label->text() + "\"";
+        EXPECT_TRUE(label->GetLayout().fits) << where;
+        const engine::RectF box = label->rectTransform().GetCanvasRect();
+        EXPECT_TRUE(Inside(box, canvas)) << where;
+        boxes.emplace_back(box, where);
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(Overlap(boxes[i].first, boxes[j].first))
+                << boxes[i].second << " / " << boxes[j].second;
+        }
+    }
+}
+
+// "zh-rCN_540x960" without the dash, for test names and files.
+inline std::string ShotName(std::string_view language, int width, int height) {
+    std::string name =
+        std::string(language) + "_" + std::to_string(width) + "x" + std::to_string(height);
+    std::erase(name, '-');
+    return name;
+}
+
+}  // namespace Kestrova::testing
