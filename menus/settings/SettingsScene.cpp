@@ -27,6 +27,7 @@ constexpr std::int32_t ROW_LABEL_SIZE_GROUP = 1;
 constexpr std::int32_t COUNTER_VALUE_SIZE_GROUP = 2;
 constexpr std::int32_t QUESTION_TYPE_SIZE_GROUP = 3;
 constexpr std::int32_t BUTTON_SIZE_GROUP = 4;
+constexpr std::int32_t LANGUAGE_VALUE_SIZE_GROUP = 5;
 
 // Every object with translations that is active relabels at once: this screen and the scene
 // loader (which re-reads its loading text); hidden screens relabel when they are shown.
@@ -42,6 +43,7 @@ void AddTarget(TranslationApplyScript& translator, engine::Text* label, KeyName 
     entry.SizeGroup = sizeGroup;
     entry.SizeIgnore = fit == Fit::OwnSize;
     entry.DontApplyTranslation = fit == Fit::FilledByScreen;
+    entry.DontCutTooLong = fit == Fit::FilledByScreen;  // a value is shrunk, never shortened
     translator.translationTargets.push_back(std::move(entry));
 }
 
@@ -58,8 +60,9 @@ void AddTranslations(TranslationApplyScript& translator, const SettingsScenePart
     };
     for (const auto& [row, key] : counters) {
         AddTarget(translator, row->label, key, Fit::Grouped, ROW_LABEL_SIZE_GROUP);
+        // The language codes fit on their own; the numbers share one size.
         AddTarget(translator, row->value, KeyName::LANG_ABBR_KEY, Fit::FilledByScreen,
-                  COUNTER_VALUE_SIZE_GROUP);
+                  row == &parts.language ? LANGUAGE_VALUE_SIZE_GROUP : COUNTER_VALUE_SIZE_GROUP);
     }
     const KeyName typeKeys[] = {KeyName::QUESTIONS_TYPE_TEXT_SETTINGS_KEY,
                                 KeyName::QUESTIONS_TYPE_IMAGES_SETTINGS_KEY,

@@ -23,14 +23,15 @@ constexpr Vector2 TOP_CENTER{0.5f, 0.f};
 constexpr Vector2 BOTTOM_CENTER{0.5f, 1.f};
 
 constexpr float CAPTION_HEIGHT = 64.f;
-constexpr float ROW_GAP = Theme::SPACE_M;
-constexpr float SECTION_GAP = Theme::SPACE_L;
+constexpr float VALUE_PADDING = 12.f;
+constexpr float ROW_GAP = 32.f;
+constexpr float SECTION_GAP = Theme::SPACE_XL;
 
-constexpr float TYPE_ROW_HEIGHT = 224.f;
+constexpr float TYPE_ROW_HEIGHT = 240.f;
 constexpr float TYPE_ROW_INSET = Theme::SPACE_S;
 constexpr float TYPE_ICON_SIZE = 64.f;
 constexpr float TYPE_LABEL_HEIGHT = 72.f;
-constexpr float TYPE_LABEL_INSET = Theme::SPACE_S;
+constexpr float TYPE_LABEL_INSET = Theme::SPACE_M;
 
 struct QuestionTypeLook {
     const char* name;
@@ -74,6 +75,10 @@ Look::CounterRowParts MakeCounter(engine::GameObject& canvas, std::string name, 
     Look::CounterRowParts row =
         Look::MakeCounterRow(canvas, std::move(name), std::move(label), std::move(value));
     column.Place(*row.rect, Theme::ROW_HEIGHT, gapAfter);
+    // Room between the value and the round buttons, so a long one ("zh-rCN") never touches them.
+    auto& valueRect = engine::RectTransform::Of(row.value->gameObject());
+    valueRect.SetSizeDelta(valueRect.sizeDelta() - Vector2{2.f * VALUE_PADDING, 0.f});
+    valueRect.SetAnchoredPosition(valueRect.anchoredPosition() - Vector2{VALUE_PADDING, 0.f});
     return row;
 }
 
@@ -159,7 +164,7 @@ SettingsSceneParts BuildSettingsLayout(engine::GameObject& canvas) {
     Look::MakeScreenBackground(canvas);
     parts.topBar = Look::MakeTopBar(canvas, "TopBar", "Settings", Look::Icon::Back);
 
-    Column column(Theme::TOP_BAR_HEIGHT + Theme::SPACE_M);
+    Column column(Theme::TOP_BAR_HEIGHT + Theme::SPACE_L);
     parts.language = MakeCounter(canvas, "LanguageCounter", "Language", "auto", column, 0.f);
     column.Skip(SECTION_GAP - Theme::SPACE_S);
     parts.rulesCaption = &MakeCaption(canvas, "RulesCaption", "Game Settings", column);

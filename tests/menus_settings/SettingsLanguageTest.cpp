@@ -99,8 +99,10 @@ TEST(SettingsLanguage, ALanguageLeftUnsavedStaysForTheRunOnly) {
     EXPECT_EQ(PrefsManager::Instance().GameLanguage(), GameLanguages::AUTO);
 }
 
+// The device's language, and the language the player picked: the counter shows its code.
 struct ShotCase {
     const char* language;
+    GameLanguages picked;
     int width;
     int height;
 };
@@ -109,10 +111,20 @@ class SettingsPictures : public ::testing::TestWithParam<ShotCase> {};
 
 TEST_P(SettingsPictures, EveryLabelIsWholeAndApartAndThePictureIsKept) {
     const ShotCase& c = GetParam();
-    Screens screens(SettingsFirst(c.language, c.width, c.height));
+    ScreensSetup setup = SettingsFirst(c.language, c.width, c.height);
+    setup.prepareStore = [&c] {
+        engine::PlayerPrefs::SetInt(PrefsManager::KEY_DEFAULT_MODE, 1);
+        engine::PlayerPrefs::SetInt(PrefsManager::KEY_LANGUAGE, static_cast<int>(c.picked));
+        engine::PlayerPrefs::SetInt(PrefsManager::KEY_TIMER, 1);
+        engine::PlayerPrefs::SetInt(PrefsManager::KEY_QUESTIONS_NUMBER, 1);
+        engine::PlayerPrefs::SetInt(PrefsManager::KEY_QUESTION_TYPE, 2);
+    };
+    Screens screens(setup);
     ASSERT_NE(screens.driver, nullptr);
     screens.driver->RunFor(0.3);
     ExpectSettingsIn(screens, c.language);
+    EXPECT_EQ(screens.Text(LANGUAGE_VALUE),
+              KSVSettingsSceneController::LanguageValues()[static_cast<std::size_t>(c.picked)]);
     testing::ExpectLabelsFitApart(*screens.driver->Find("SettingsScene"));
     const std::filesystem::path file = std::filesystem::path("artefacts/settings") /
                                        (testing::ShotName(c.language, c.width, c.height) + ".png");
@@ -122,13 +134,18 @@ TEST_P(SettingsPictures, EveryLabelIsWholeAndApartAndThePictureIsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsPictures,
-                         ::testing::Values(ShotCase{"en", 540, 960}, ShotCase{"en", 1080, 1920},
-                                           ShotCase{"pl", 540, 960}, ShotCase{"pl", 1080, 1920},
-                                           ShotCase{"ru", 540, 960}, ShotCase{"ru", 1080, 1920},
-                                           ShotCase{"ja", 540, 960}, ShotCase{"ja", 1080, 1920},
-                                           ShotCase{"ko", 540, 960}, ShotCase{"ko", 1080, 1920},
-                                           ShotCase{"zh-rCN", 540, 960},
-                                           ShotCase{"zh-rCN", 1080, 1920}),
+                         ::testing::Values(ShotCase{"en", GameLanguages::AUTO, 540, 960},
+                                           ShotCase{"en", GameLanguages::AUTO, 1080, 1920},
+                                           ShotCase{"pl", GameLanguages::POLISH, 540, 960},
+                                           ShotCase{"pl", GameLanguages::POLISH, 1080, 1920},
+                                           ShotCase{"ru", GameLanguages::RUSSIAN, 540, 960},
+                                           ShotCase{"ru", GameLanguages::RUSSIAN, 1080, 1920},
+                                           ShotCase{"ja", GameLanguages::JAPANESE, 540, 960},
+                                           ShotCase{"ja", GameLanguages::JAPANESE, 1080, 1920},
+                                           ShotCase{"ko", GameLanguages::KOREAN, 540, 960},
+                                           ShotCase{"ko", GameLanguages::KOREAN, 1080, 1920},
+                                           ShotCase{"zh-rCN", GameLanguages::CHINESE, 540, 960},
+                                           ShotCase{"zh-rCN", GameLanguages::CHINESE, 1080, 1920}),
                          [](const auto& info) {
                              return testing::ShotName(info.param.language, info.param.width,
                                                       info.param.height);
