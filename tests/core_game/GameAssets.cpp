@@ -81,7 +81,7 @@ std::filesystem::path GameAssets::StagedPortraits() {
 }
 
 std::string GameAssets::MissingPortraitPack() {
-    const std::filesystem::path folder = StagedPortraits();
+    const std::filesystem::path folder = std::filesystem::absolute(StagedPortraits());
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::filesystem::path extension = entry.path().extension();
