@@ -49,11 +49,20 @@ TEST(WindowSmokeTest, AClickOnTheDemoWindowReachesItsButton) {
         fs::temp_directory_path() / ("kestrova_window_smoke_" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' bash " +
-                                Quoted(WINDOW_SMOKE_SCRIPT) + " " + Quoted(KESTROVA_PROGRAM) + " " +
-                                Quoted(data) + " > " + Quoted(data / "xvfb.out") + " 2>&1";
-    const int status = std::system(command.c_str());
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Display numbers start at a number of this process's own: test runs side by side would
+    // otherwise race for the same free display. A window that never came is tried once more.
+    const std::string command = "xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) +
+                                " -s '-screen 0 1280x1024x24' bash " + Quoted(WINDOW_SMOKE_SCRIPT) +
+                                " " + Quoted(KESTROVA_PROGRAM) + " " + Quoted(data) + " > " +
+                                Quoted(data / "xvfb.out") + " 2>&1";
+    int code = -1;
+    for (int attempt = 0; attempt < 2 && code != 0; ++attempt) {
+        const int status = std::system(command.c_str());
+        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (code != 4) {
+            break;
+        }
+    }
     if (!fs::exists(data / "x-started")) {
         const std::string why = ReadAll(data / "xvfb.out");
         fs::remove_all(data);
