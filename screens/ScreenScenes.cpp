@@ -8,6 +8,7 @@
 #include "screens/PlaceholderScenes.h"
 #include "screens/ScreenScene.h"
 #include "screens/statistics/StatisticsScene.h"
+#include "screens/summary/SummaryScenes.h"
 
 namespace Kestrova {
 
@@ -16,6 +17,7 @@ void RegisterScreenScenes(LoadingSceneSetup setup) {
     RegisterScreenScene(std::string(KSVGameSceneController::SceneName), BuildGameScene);
     RegisterPlaceholderScenes();
     RegisterStatisticsScene();
+    RegisterSummaryScenes();
 }
 
 }  // namespace Kestrova

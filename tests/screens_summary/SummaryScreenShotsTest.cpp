@@ -1,0 +1,143 @@
+// Pictures of the summary screens in five languages and two sizes, kept under
+// artefacts/summary/ of the build folder for people to look at: a perfect level game with its
+// level message and the rate panel, a game left after three of ten questions with both pages
+// of its details. Every shown label fits its box, lies on the canvas and overlaps no other.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "SummaryTestSupport.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/RectF.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Kestrova {
+namespace {
+
+using testing::DETAILS;
+using testing::FreeGame;
+using testing::Play;
+using testing::SUMMARY;
+using testing::SummaryGame;
+
+const std::filesystem::path ARTEFACTS = std::filesystem::path(KESTROVA_ARTEFACTS_DIR) / "summary";
+
+struct ShotCase {
+    const char* language;
+    int width;
+    int height;
+};
+
+std::string CaseName(const ShotCase& c) {
+    std::string name =
+        std::string(c.language) + "_" + std::to_string(c.width) + "x" + std::to_string(c.height);
+    std::erase(name, '-');
+    return name;
+}
+
+void PrintTo(const ShotCase& c, std::ostream* os) {
+    *os << CaseName(c);
+}
+
+bool Overlap(const engine::RectF& a, const engine::RectF& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+bool Inside(const engine::RectF& inner, const engine::RectF& outer) {
+    constexpr float SLACK = 0.5f;
+    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
+           inner.Right() <= outer.Right() + SLACK && inner.Bottom() <= outer.Bottom() + SLACK;
+}
+
+// Every shown label below the canvas: its text fits, its box lies on the canvas, and no two
+// boxes overlap.
+void ExpectLabelsFitApart(SummaryGame& game, const std::string& canvasPath) {
+    engine::GameObject* canvas = game.driver->Find(canvasPath);
+    ASSERT_NE(canvas, nullptr) << canvasPath;
+    const engine::RectF screen{0.f, 0.f, 1080.f, 1920.f};
+    std::vector<std::pair<engine::RectF, std::string>> boxes;
+    for (engine::Text* label : canvas->GetComponentsInChildren<engine::Text>()) {
+        if (label->text().empty()) {
+            continue;
+        }
+        const std::string where = label->gameObject().GetPath() + " \"" + label->text() + "\"";
+        EXPECT_TRUE(label->GetLayout().fits) << where;
+        const engine::RectF box = label->rectTransform().GetCanvasRect();
+        EXPECT_TRUE(Inside(box, screen)) << where;
+        boxes.emplace_back(box, where);
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(Overlap(boxes[i].first, boxes[j].first))
+                << boxes[i].second << " / " << boxes[j].second;
+        }
+    }
+}
+
+class SummaryScreenShots : public ::testing::TestWithParam<ShotCase> {
+protected:
+    std::unique_ptr<SummaryGame> NewGame() {
+        const ShotCase& c = GetParam();
+        return std::make_unique<SummaryGame>(c.width, c.height, c.language);
+    }
+
+    void Shot(SummaryGame& game, const std::string& name) {
+        game.driver->RunFor(0.3);
+        const std::filesystem::path file = ARTEFACTS / CaseName(GetParam()) / (name + ".png");
+        std::filesystem::remove(file);
+        ASSERT_TRUE(game.driver->Capture(file)) << name;
+        EXPECT_GT(std::filesystem::file_size(file), 1000u) << name;
+    }
+};
+
+TEST_P(SummaryScreenShots, APerfectLevelGameAndItsRatePanel) {
+    auto game = NewGame();
+    ASSERT_NE(game->driver, nullptr);
+    ASSERT_TRUE(game->StartLevel(LevelType::LEVEL_1));
+    const int questions = game->state()->QuizLength();
+    ASSERT_TRUE(game->PlayToSummary(std::vector<Play>(questions, Play::Right)));
+    ExpectLabelsFitApart(*game, SUMMARY);
+    Shot(*game, "summary_level_won");
+
+    game->summary()->testRatePanelsAlwaysEnabled = true;
+    game->driver->PressKey(engine::KeyCode::T);
+    ASSERT_TRUE(game->summary()->isRateViewShown());
+    Shot(*game, "summary_rate_panel");
+    game->driver->Drag({540.f, 1500.f}, {540.f, 500.f}, 12);
+    Shot(*game, "summary_rate_panel_scrolled");
+}
+
+TEST_P(SummaryScreenShots, AGameLostEarlyAndItsDetails) {
+    auto game = NewGame();
+    ASSERT_NE(game->driver, nullptr);
+    FreeGame free;
+    free.questions = PrefsValues::QuestionsNumber::TEN;
+    free.diamonds = 3;  // right (4), wrong (1), wrong (0): over after three questions
+    ASSERT_TRUE(game->StartFree(free));
+    ASSERT_TRUE(game->PlayToSummary({Play::Right, Play::Wrong, Play::Wrong}));
+    ExpectLabelsFitApart(*game, SUMMARY);
+    Shot(*game, "summary_lost");
+
+    ASSERT_TRUE(game->driver->Tap(SUMMARY + "BottomBar/DetailsButton"));
+    ASSERT_TRUE(game->StepUntilShown(KSVSummaryDetailsSceneController::SceneName));
+    ExpectLabelsFitApart(*game, DETAILS);
+    Shot(*game, "details_page_1");
+    ASSERT_TRUE(game->driver->Tap(DETAILS + "PageControl/NextButton"));
+    ExpectLabelsFitApart(*game, DETAILS);
+    Shot(*game, "details_page_2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SummaryScreenShots,
+                         ::testing::Values(ShotCase{"en", 540, 960}, ShotCase{"en", 1080, 1920},
+                                           ShotCase{"pl", 540, 960}, ShotCase{"pl", 1080, 1920},
+                                           ShotCase{"ru", 540, 960}, ShotCase{"ru", 1080, 1920},
+                                           ShotCase{"ja", 540, 960}, ShotCase{"ja", 1080, 1920},
+                                           ShotCase{"zh-rCN", 540, 960},
+                                           ShotCase{"zh-rCN", 1080, 1920}),
+                         [](const auto& info) { return CaseName(info.param); });
+
+}  // namespace
+}  // namespace Kestrova
