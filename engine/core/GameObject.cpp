@@ -84,6 +84,7 @@ void GameObject::SetParent(GameObject* newParent) {
         std::find_if(from.begin(), from.end(), [this](const auto& o) { return o.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
+    const Scene* oldScene = scene_;
     parent_ = newParent;
     if (newParent != nullptr) {
         SetSceneRecursive(newParent->scene_);
@@ -92,6 +93,9 @@ void GameObject::SetParent(GameObject* newParent) {
         scene_->roots_.push_back(std::move(self));
     }
     RefreshActiveInHierarchy();
+    if (oldScene->loading_ && !scene_->loading_) {
+        Runtime::Current().SyncTree(*this);  // out of a loading scene: wakes now
+    }
 }
 
 int GameObject::GetSiblingIndex() const {

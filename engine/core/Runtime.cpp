@@ -27,8 +27,13 @@ Runtime::Runtime() {
 
 Runtime::~Runtime() {
     tearingDown_ = true;
-    loads_.clear();
     unloads_.clear();
+    // Scenes still loading are the newest; their components never woke.
+    while (!loads_.empty()) {
+        std::unique_ptr<PendingLoad> load = std::move(loads_.back());
+        loads_.pop_back();
+        DiscardLoad(*load);
+    }
     // Scenes in reverse load order, the kept objects last: managers outlive the screens using them.
     while (!scenes_.empty()) {
         DestroyScene(*scenes_.back());
@@ -94,8 +99,9 @@ void Runtime::Register(Component& component) {
 void Runtime::SyncComponent(Component& c) {
     const GameObject& object = c.gameObject();
     if (!c.awoken_) {
-        if (batchDepth_ > 0 || !object.activeInHierarchy() || c.destroyQueued_) {
-            return;  // wakes when the batch ends or the object first becomes active
+        if (batchDepth_ > 0 || object.scene_->loading_ || !object.activeInHierarchy() ||
+            c.destroyQueued_) {
+            return;  // wakes when the batch ends, its scene is loaded or the object first active
         }
         c.awoken_ = true;
         c.Awake();

@@ -48,6 +48,10 @@ public:
     // Loaded scenes in load order, the DontDestroyOnLoad scene last when it exists.
     std::vector<Scene*> loadedScenes() const;
 
+    // Preload work run for every scene this runtime loads (see SceneManager::AddLoadStep).
+    int AddLoadStep(LoadStep step);
+    void RemoveLoadStep(int id);
+
     static constexpr float kDefaultStepSeconds = 1.0f / 60.0f;
 
 private:
@@ -63,12 +67,24 @@ private:
         std::string name;
         SceneBuilder builder;
     };
+    struct RegisteredLoadStep {
+        int id = 0;
+        LoadStep step;
+    };
+    struct LoadWork {
+        LoadPoll poll;
+        float progress = 0.0f;
+    };
+    // A scene on its way in: built on its first frame, then waiting for its preload work and
+    // the configured frames; it joins scenes_ (and its components wake) when both are done.
     struct PendingLoad {
         std::shared_ptr<AsyncOperation> operation;
         std::unique_ptr<Scene> scene;
         int registryIndex = 0;
         int framesDone = 0;
         bool single = false;
+        bool built = false;
+        std::vector<LoadWork> work;
     };
     struct PendingUnload {
         std::shared_ptr<AsyncOperation> operation;
@@ -96,7 +112,14 @@ private:
     std::shared_ptr<AsyncOperation> RequestLoad(std::string_view name, bool single);
     std::shared_ptr<AsyncOperation> RequestUnload(std::string_view name);
     void AdvanceLoads();
+    void BuildLoad(PendingLoad& load);
+    static float PollWork(PendingLoad& load);
     void FinishLoad(PendingLoad& load);
+    void WakeScene(Scene& scene);
+    void SyncTree(GameObject& root);
+    bool CancelLoad(Scene& scene);
+    void DiscardLoad(PendingLoad& load);
+    PendingLoad* FindLoad(std::string_view name) const;
     void ProcessUnloads();
     void DestroyScene(Scene& scene);
     Scene* FindScene(std::string_view name) const;
@@ -117,8 +140,9 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> dontDestroyScene_;
     Scene* activeScene_ = nullptr;
-    std::vector<PendingLoad> loads_;
+    std::vector<std::unique_ptr<PendingLoad>> loads_;  // stable while builders request more
     std::vector<PendingUnload> unloads_;
+    std::vector<RegisteredLoadStep> loadSteps_;
     int loadFrames_ = 3;
     bool tearingDown_ = false;
 };

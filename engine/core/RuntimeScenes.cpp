@@ -75,70 +75,14 @@ Scene* Runtime::FindScene(std::string_view name) const {
     return nullptr;
 }
 
-std::shared_ptr<AsyncOperation> Runtime::RequestLoad(std::string_view name, bool single) {
-    auto operation = std::make_shared<AsyncOperation>();
-    auto it = std::find_if(registry_.begin(), registry_.end(),
-                           [name](const RegisteredScene& r) { return r.name == name; });
-    if (it == registry_.end()) {
-        Debug::LogError(Format("SceneManager: scene '{0}' is not registered", name));
-        operation->Finish(false);
-        return operation;
-    }
-    const int index = static_cast<int>(it - registry_.begin());
-    loads_.push_back(
-        PendingLoad{operation, std::make_unique<Scene>(it->name, index), index, 0, single});
-    return operation;
-}
-
-void Runtime::AdvanceLoads() {
-    // Loads finish in request order; a load requested during this pass starts on the next frame.
-    const std::size_t count = loads_.size();
-    std::vector<std::size_t> finished;
-    for (std::size_t i = 0; i < count; ++i) {
-        PendingLoad& load = loads_[i];
-        ++load.framesDone;
-        if (load.framesDone >= loadFrames_) {
-            finished.push_back(i);
-        } else {
-            load.operation->progress_ =
-                static_cast<float>(load.framesDone) / static_cast<float>(loadFrames_);
-        }
-    }
-    std::vector<PendingLoad> done;
-    for (auto i = finished.rbegin(); i != finished.rend(); ++i) {
-        done.insert(done.begin(), std::move(loads_[*i]));
-        loads_.erase(loads_.begin() + static_cast<std::ptrdiff_t>(*i));
-    }
-    for (PendingLoad& load : done) {
-        FinishLoad(load);
-    }
-}
-
-void Runtime::FinishLoad(PendingLoad& load) {
-    if (load.single) {
-        while (!scenes_.empty()) {
-            DestroyScene(*scenes_.back());
-        }
-        ProcessDestroys();
-    }
-    scenes_.push_back(std::move(load.scene));
-    Scene& scene = *scenes_.back();
-    BeginBatch();
-    const SceneBuilder builder = registry_[static_cast<std::size_t>(load.registryIndex)].builder;
-    if (builder) {
-        builder(scene);
-    }
-    scene.loaded_ = true;
-    if (load.single || activeScene_ == nullptr) {
-        activeScene_ = &scene;
-    }
-    EndBatch();
-    load.operation->Finish(true);
-}
-
 std::shared_ptr<AsyncOperation> Runtime::RequestUnload(std::string_view name) {
     auto operation = std::make_shared<AsyncOperation>();
     Scene* scene = FindScene(name);
+    if (scene == nullptr) {
+        if (PendingLoad* load = FindLoad(name)) {
+            scene = load->scene.get();  // dropped at the end of the frame, before it wakes
+        }
+    }
     if (scene == nullptr) {
         Debug::LogWarning(Format("SceneManager: cannot unload '{0}': not loaded", name));
         operation->Finish(false);
@@ -153,31 +97,45 @@ void Runtime::ProcessUnloads() {
     std::vector<PendingUnload> unloads;
     unloads.swap(unloads_);
     for (PendingUnload& unload : unloads) {
-        DestroyScene(*unload.scene);
+        if (!CancelLoad(*unload.scene)) {
+            DestroyScene(*unload.scene);
+        }
         unload.operation->Finish(true);
     }
 }
 
 void Runtime::DestroyScene(Scene& scene) {
     scene.unloadQueued_ = true;
+    // A single load can replace a scene whose unload is queued: that unload is done now.
+    std::vector<std::shared_ptr<AsyncOperation>> unloaded;
+    std::erase_if(unloads_, [&scene, &unloaded](const PendingUnload& unload) {
+        if (unload.scene != &scene) {
+            return false;
+        }
+        unloaded.push_back(unload.operation);
+        return true;
+    });
     while (!scene.roots_.empty()) {
         DestroyNow(*scene.roots_.back());
     }
     if (&scene == dontDestroyScene_.get()) {
         dontDestroyScene_.reset();
-        return;
-    }
-    if (activeScene_ == &scene) {
-        activeScene_ = nullptr;
-    }
-    std::erase_if(scenes_, [&scene](const auto& s) { return s.get() == &scene; });
-    if (activeScene_ == nullptr) {
-        for (const auto& s : scenes_) {
-            if (s->loaded_ && !s->unloadQueued_) {
-                activeScene_ = s.get();
-                break;
+    } else {
+        if (activeScene_ == &scene) {
+            activeScene_ = nullptr;
+        }
+        std::erase_if(scenes_, [&scene](const auto& s) { return s.get() == &scene; });
+        if (activeScene_ == nullptr) {
+            for (const auto& s : scenes_) {
+                if (s->loaded_ && !s->unloadQueued_) {
+                    activeScene_ = s.get();
+                    break;
+                }
             }
         }
+    }
+    for (const auto& operation : unloaded) {
+        operation->Finish(true);
     }
 }
 
@@ -258,10 +216,21 @@ void SceneManager::MoveGameObjectToScene(GameObject& object, Scene& scene) {
     roots.erase(it);
     moved->SetSceneRecursive(&scene);
     scene.roots_.push_back(std::move(moved));
+    if (from->loading_ && !scene.loading_) {
+        Runtime::Current().SyncTree(object);  // out of a loading scene: wakes now
+    }
 }
 
 void SceneManager::SetLoadFrames(int frames) {
     Runtime::Current().loadFrames_ = std::max(1, frames);
+}
+
+int SceneManager::AddLoadStep(LoadStep step) {
+    return Runtime::Current().AddLoadStep(std::move(step));
+}
+
+void SceneManager::RemoveLoadStep(int id) {
+    Runtime::Current().RemoveLoadStep(id);
 }
 
 // ---- Lifetime helpers ----

@@ -35,6 +35,7 @@ private:
     std::string name_;
     int buildIndex_;
     bool loaded_ = false;
+    bool loading_ = false;  // built, waiting for its preload work: its components sleep
     bool unloadQueued_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
 };

@@ -15,6 +15,13 @@ class Scene;
 using SceneBuilder = std::function<void(Scene&)>;
 enum class LoadSceneMode { Single, Additive };
 
+// How far some preload work for one scene is, 0..1; 1 when it is done. Polled once a frame on
+// the main thread while the scene loads.
+using LoadPoll = std::function<float()>;
+// Starts the preload work for a scene whose tree is built but whose components still sleep;
+// an empty poll when there is nothing to wait for. The scene is only valid during the call.
+using LoadStep = std::function<LoadPoll(Scene&)>;
+
 // Scene registration, loading and switching on the current runtime. Main thread only.
 class SceneManager {
 public:
@@ -22,12 +29,17 @@ public:
     static void RegisterScene(std::string name, SceneBuilder builder);
     static bool IsRegistered(std::string_view name);
 
-    // Builds the scene over the next frames; progress goes from 0 to 1. Single mode unloads the
-    // other scenes (objects kept with DontDestroyOnLoad stay) and makes the new one active.
+    // Builds the scene on the next frame, then runs the load steps' preload work over the
+    // frames after; progress goes from 0 to 1. Until the work is done and the load frames have
+    // passed, the scene is not loaded: finds, drawing and input do not see it, and its
+    // components have not woken. Then it becomes loaded and its components get Awake/OnEnable.
+    // Single mode then unloads the other scenes (objects kept with DontDestroyOnLoad stay) and
+    // makes the new one active.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(
         std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
     static std::shared_ptr<AsyncOperation> LoadScene(std::string_view name);
-    // Destroys the scene's objects at the end of the frame.
+    // Destroys the scene's objects at the end of the frame. A scene still loading is dropped
+    // instead: its load completes without success.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 
     static Scene* GetActiveScene();
@@ -39,6 +51,10 @@ public:
     static void MoveGameObjectToScene(GameObject& object, Scene& scene);
     // Frames a load takes (at least 1); loads in tests can be made to finish in one frame.
     static void SetLoadFrames(int frames);
+    // Adds preload work every later load waits for (pictures to decode, say); returns an id
+    // for RemoveLoadStep. Steps run in the order they were added.
+    static int AddLoadStep(LoadStep step);
+    static void RemoveLoadStep(int id);
 };
 
 }  // namespace engine

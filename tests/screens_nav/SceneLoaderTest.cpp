@@ -63,9 +63,11 @@ protected:
         engine::SceneManager::LoadScene(FIRST);
         StepUntilLoaded();
     }
-    // Steps until the first scene is built, then until its loader has nothing to load.
+    // Steps until the first scene is loaded (its loader awake), then until its loader has
+    // nothing to load.
     void StepUntilStarted() {
-        for (int i = 0; i < 10 && loader == nullptr; ++i) {
+        for (int i = 0; i < 10 && (loader == nullptr || !loader->gameObject().scene()->isLoaded());
+             ++i) {
             runtime.Step(1.f / 60.f);
         }
         ASSERT_NE(loader, nullptr);
