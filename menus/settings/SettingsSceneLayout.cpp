@@ -160,7 +160,6 @@ void MakeQuestionTypeRow(engine::GameObject& canvas, SettingsSceneParts& parts, 
 
 SettingsSceneParts BuildSettingsLayout(engine::GameObject& canvas) {
     SettingsSceneParts parts;
-    parts.canvas = &canvas;
     Look::MakeScreenBackground(canvas);
     parts.topBar = Look::MakeTopBar(canvas, "TopBar", "Settings", Look::Icon::Back);
 

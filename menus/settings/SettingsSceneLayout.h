@@ -12,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 class Toggle;
 class ToggleGroup;
@@ -30,7 +31,6 @@ struct QuestionTypeToggleParts {
 };
 
 struct SettingsSceneParts {
-    engine::GameObject* canvas = nullptr;
     Look::TopBarParts topBar;
     Look::CounterRowParts language;
     engine::Text* rulesCaption = nullptr;
