@@ -321,7 +321,7 @@ SummarySceneParts BuildSummaryLayout(engine::GameObject& parent) {
     parts.normalContent = normal.content;
     parts.normalScrollbar = normal.scrollbar;
     const SummaryScrollView rate =
-        MakeScrollArea(canvas, "RateScroll", PANEL_HEIGHT + CARD_GAP + RATE_HEIGHT);
+        MakeScrollArea(canvas, "RateScroll", PANEL_HEIGHT + CARD_GAP + RATE_HEIGHT + CARD_GAP);
     parts.rateScroll = rate.root;
     parts.rateContent = rate.content;
     parts.rateScrollbar = rate.scrollbar;

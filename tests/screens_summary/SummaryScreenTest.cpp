@@ -16,6 +16,7 @@ namespace Kestrova {
 namespace {
 
 using ResultState = KSVGameState::ResultState;
+using testing::FinishedGame;
 using testing::FreeGame;
 using testing::Play;
 using testing::SUMMARY;
@@ -232,28 +233,6 @@ TEST_P(SummaryWaysOut, LeadWhereNavigationSays) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SummaryWaysOut, ::testing::ValuesIn(WAYS_OUT),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A finished free game of `questions` with `correct` right answers, the rest wrong, or - for a
-// loser - stopped after the answers given.
-std::shared_ptr<KSVGameState> FinishedGame(int questions, int correct, ResultState result) {
-    auto state = std::make_shared<KSVGameState>();
-    state->quizList.emplace();
-    for (int i = 0; i < questions; ++i) {
-        auto person = std::make_shared<KSVPerson>(i, "Person " + std::to_string(i), nullptr, "",
-                                                  "male", true);
-        person->isCorrectAnswer = true;
-        KSVQuizEntry entry;
-        entry.peopleList.push_back(person);
-        state->quizList->push_back(std::move(entry));
-        auto solution = std::make_shared<KSVQuizSolution>();
-        solution->correctPerson = person;
-        solution->userAnswerPerson =
-            i < correct ? KSVPersonPtr(person) : std::make_shared<const KSVPerson>();
-        state->userQuizAnswerList.push_back(std::move(solution));
-    }
-    state->result = result;
-    return state;
-}
 
 struct RateCase {
     const char* name;

@@ -53,6 +53,29 @@ struct FreeGame {
     int diamonds = 30;  // at the start; a game ends early when they reach 0
 };
 
+// A finished free game of `questions`, the first `correct` answered right and the rest wrong
+// (no portraits, no pages), with the result given.
+inline std::shared_ptr<KSVGameState> FinishedGame(int questions, int correct,
+                                                  KSVGameState::ResultState result) {
+    auto state = std::make_shared<KSVGameState>();
+    state->quizList.emplace();
+    for (int i = 0; i < questions; ++i) {
+        auto person = std::make_shared<KSVPerson>(i, "Person " + std::to_string(i), nullptr, "",
+                                                  "male", true);
+        person->isCorrectAnswer = true;
+        KSVQuizEntry entry;
+        entry.peopleList.push_back(person);
+        state->quizList->push_back(std::move(entry));
+        auto solution = std::make_shared<KSVQuizSolution>();
+        solution->correctPerson = person;
+        solution->userAnswerPerson =
+            i < correct ? KSVPersonPtr(person) : std::make_shared<const KSVPerson>();
+        state->userQuizAnswerList.push_back(std::move(solution));
+    }
+    state->result = result;
+    return state;
+}
+
 class SummaryGame {
 public:
     explicit SummaryGame(int width = 540, int height = 960, std::string language = "en")
@@ -61,6 +84,7 @@ public:
         engine::PlayerPrefs::Use(nullptr);
         engine::PlayerPrefs::DeleteAll();
         engine::Application::SetAssetsFolder(files.assets());
+        engine::Application::SetUrlOpener("true");  // a tapped row opens nothing real
         engine::testing::EngineOptions options;
         options.width = width;
         options.height = height;
@@ -87,6 +111,7 @@ public:
     ~SummaryGame() {
         driver.reset();
         engine::Application::SetAssetsFolder({});
+        engine::Application::SetUrlOpener("");
         engine::PlayerPrefs::DeleteAll();
         KSVSummarySceneController::SetUserAlreadyRatedHook({});
     }
