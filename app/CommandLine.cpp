@@ -77,15 +77,15 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
 
 std::string UsageText(std::string_view programName) {
     return engine::Format(
-        "usage: {0} [options]\n"
+        "usage: {0} [options]    (without --game or --scene: the main menu)\n"
         "  --size WxH        window or canvas size in pixels (default 540x960)\n"
         "  --lang CODE       device language (en, pl, de, fr, it, es, pt, ru, ko, ja, nl, sv, tr, "
         "zh-rCN)\n"
         "  --data-dir DIR    writable data folder (store, database copy, log)\n"
         "  --portraits DIR   portrait pack folder\n"
-        "  --game free       start a free game with the stored settings (the default)\n"
+        "  --game free       start a free game with the stored settings\n"
         "  --game level N    start the level game N (1 to 10)\n"
-        "  --scene NAME      show a scene instead of a game (DemoScene, WidgetGallery ...)\n"
+        "  --scene NAME      show one scene alone (DemoScene, WidgetGallery ...)\n"
         "  --headless        draw into memory on a virtual clock, no window\n"
         "  --script FILE     headless driver script: tap PATH | wait SECONDS | key back |\n"
         "                    shot FILE.png | expect-text PATH TEXT (one per line)\n",

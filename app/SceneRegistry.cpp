@@ -1,28 +1,34 @@
 #include "app/SceneRegistry.h"
 
 #include "app/CommandLine.h"
-#include "core/GameScene.h"
 #include "core/GameStart.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/testing/DemoScene.h"
 #include "look/WidgetGallery.h"
+#include "menus/MainMenuScene.h"
+#include "menus/settings/SettingsScene.h"
+#include "screens/KSVSceneLoadingHelper.h"
+#include "screens/LoadingScene.h"
+#include "screens/ScreenScenes.h"
 
 namespace Kestrova::App {
-
-namespace {
-constexpr std::string_view kGameSceneName = "GameScene";
-}  // namespace
 
 void RegisterScenes(std::string_view languageCode) {
     engine::testing::RegisterDemoScene();
     Look::RegisterWidgetGallery(languageCode.empty() ? "en" : languageCode);
-    RegisterGameScene();
+    RegisterMainMenuScene();
+    RegisterScreenScenes();
+    RegisterSettingsScene();  // in place of its stand-in
 }
 
 std::string FirstSceneName(const Options& options) {
-    return options.scene.empty() ? std::string(kGameSceneName) : options.scene;
+    if (!options.scene.empty()) {
+        return options.scene;
+    }
+    return std::string(options.game.empty() ? KSVSceneLoadingHelper::MAIN_MENU_SCENE
+                                            : KSVSceneLoadingHelper::GAME_SCENE);
 }
 
 bool StartFirstScreen(const Options& options) {
@@ -35,13 +41,24 @@ bool StartFirstScreen(const Options& options) {
         engine::SceneManager::LoadScene(options.scene);
         return true;
     }
-    const auto request = GameStart::Parse(options.game);
-    if (!request) {
-        engine::Debug::LogError(engine::Format(
-            "kestrova: '--game {0}' is not 'free' or 'level 1'..'level 10'", options.game));
-        return false;
+    if (!options.game.empty()) {
+        const auto request = GameStart::Parse(options.game);
+        if (!request) {
+            engine::Debug::LogError(engine::Format(
+                "kestrova: '--game {0}' is not 'free' or 'level 1'..'level 10'", options.game));
+            return false;
+        }
+        // The game set first, with the settings kept across the loads until the game screen
+        // takes them.
+        LoadingSceneSetup setup = DefaultLoadingSceneSetup();
+        setup.initialScenesNames.clear();
+        for (std::string_view name : KSVSceneLoadingHelper::GameSceneNames()) {
+            setup.initialScenesNames.emplace_back(name);
+        }
+        RegisterLoadingScene(std::move(setup));
+        GameStart::CreateGameSettings(*request);
     }
-    GameStart::StartGame(*request);
+    engine::SceneManager::LoadScene(LOADING_SCENE_NAME);
     return true;
 }
 

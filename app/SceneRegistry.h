@@ -11,11 +11,12 @@ struct Options;
 // show fixed sample texts take them in languageCode.
 void RegisterScenes(std::string_view languageCode);
 
-// Starts what the options ask for: a named scene, or else the requested game (free or level N),
-// created as navigation creates it. False, logged, when the request names nothing known.
+// Starts what the options ask for: a named scene alone, or else the first scene with the scene
+// loader, which loads the menus (the main menu shown) or, for --game, the game screens with the
+// requested game. False, logged, when the request names nothing known.
 bool StartFirstScreen(const Options& options);
 
-// The scene that StartFirstScreen loads.
+// The scene that is shown once StartFirstScreen's loading is over.
 std::string FirstSceneName(const Options& options);
 
 }  // namespace Kestrova::App

@@ -29,12 +29,13 @@ engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     return engine;
 }
 
-// Steps until the first screen is loaded; false when it does not come.
+// Steps until the first screen is loaded and shown; false when it does not come.
 bool WaitForFirstScene(engine::testing::HeadlessDriver& driver, const Options& options) {
     const std::string name = Kestrova::App::FirstSceneName(options);
     for (int frame = 0; frame < kMaxLoadFrames; ++frame) {
         const engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
-        if (scene != nullptr && scene->isLoaded()) {
+        if (scene != nullptr && scene->isLoaded() &&
+            engine::SceneManager::GetActiveScene() == scene) {
             return true;
         }
         driver.Step();

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "localisation/TranslationApplyScript.h"
@@ -40,6 +41,9 @@ std::span<const PlaceholderScreen> PlaceholderScreens() {
 
 void RegisterPlaceholderScenes() {
     for (const PlaceholderScreen& screen : SCREENS) {
+        if (engine::SceneManager::IsRegistered(screen.sceneName)) {
+            continue;  // the real screen is there already
+        }
         RegisterScreenScene(std::string(screen.sceneName), [&screen](engine::Scene& scene) {
             BuildPlaceholderScene(scene, screen);
         });

@@ -50,13 +50,13 @@ TEST(CommandLine, ReadsTheGameToStart) {
     EXPECT_FALSE(ParseCommandLine({"--game", "level"}).options.has_value());
 }
 
-TEST(CommandLine, DefaultsToAFreeGameInAPhoneWindow) {
+TEST(CommandLine, DefaultsToTheMainMenuInAPhoneWindow) {
     const auto result = ParseCommandLine({});
     ASSERT_TRUE(result.options.has_value());
     EXPECT_FALSE(result.options->headless);
     EXPECT_EQ(result.options->width, 540);
     EXPECT_EQ(result.options->height, 960);
-    EXPECT_EQ(result.options->game, "free");
+    EXPECT_EQ(result.options->game, "");
 }
 
 }  // namespace

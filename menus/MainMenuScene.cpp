@@ -1,0 +1,218 @@
+#include "menus/MainMenuScene.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "localisation/TranslationApplyScript.h"
+#include "look/Elements.h"
+#include "look/Theme.h"
+#include "look/WidgetsBars.h"
+#include "look/WidgetsButtons.h"
+#include "menus/KSVMainMenuSceneController.h"
+#include "screens/KSVSceneLoadingHelper.h"
+#include "screens/ScreenScene.h"
+
+namespace Kestrova {
+
+namespace {
+
+using engine::Vector2;
+using Look::Icon;
+using Look::Theme;
+using Controller = KSVMainMenuSceneController;
+
+constexpr Vector2 TOP_CENTER{0.5f, 0.f};
+constexpr float EMBLEM_SIZE = 300.f;
+constexpr float EMBLEM_TOP = 250.f;
+constexpr float TITLE_TOP = 590.f;
+constexpr float TITLE_HEIGHT = 150.f;
+constexpr int TITLE_SIZE_PX = 112;
+constexpr float ORNAMENT_TOP = 760.f;
+constexpr float ORNAMENT_LINE = 150.f;
+constexpr float ORNAMENT_STAR = 36.f;
+constexpr float PLAY_TOP = 870.f;
+constexpr float PLAY_HEIGHT = 168.f;
+constexpr int PLAY_SIZE_PX = 60;
+constexpr float LEVELS_TOP = PLAY_TOP + PLAY_HEIGHT + Theme::SPACE_M;
+constexpr float TILES_TOP = LEVELS_TOP + Theme::BUTTON_HEIGHT + Theme::SPACE_L;
+constexpr float TILE_HEIGHT = 210.f;
+constexpr float TILE_ICON = 76.f;
+constexpr float TILE_ICON_TOP = 40.f;
+constexpr float TILE_LABEL_TOP = 132.f;
+constexpr float MORE_GAMES_WIDTH = 600.f;
+constexpr float MORE_GAMES_TOP = TILES_TOP + 2.f * TILE_HEIGHT + Theme::SPACE_M + Theme::SPACE_L;
+// A soft gold light behind the emblem, as on a painting in a dark room.
+constexpr std::array<float, 3> GLOW_SIZES{860.f, 640.f, 440.f};
+constexpr float GLOW_ALPHA = 0.045f;
+
+constexpr std::int32_t TILE_SIZE_GROUP = 1;
+
+void AddKey(TranslationApplyScript& translator, engine::Text* label, std::string key,
+            std::int32_t sizeGroup = 0) {
+    KeyText entry;
+    entry.Key = std::move(key);
+    entry.Target = label;
+    entry.SizeGroup = sizeGroup;
+    entry.SizeIgnore = sizeGroup == 0;
+    translator.translationTargets.push_back(std::move(entry));
+}
+
+void PlaceTop(engine::GameObject& object, Vector2 size, float top, float x = 0.f) {
+    engine::RectTransform::Of(object).Place(TOP_CENTER, size, {x, top});
+}
+
+void BuildHero(engine::GameObject& canvas, TranslationApplyScript& translator) {
+    engine::GameObject& glow = Look::MakeNode(canvas, "Glow");
+    const float glowCentre = EMBLEM_TOP + EMBLEM_SIZE * 0.5f;
+    for (std::size_t i = 0; i < GLOW_SIZES.size(); ++i) {
+        engine::GameObject& ring = Look::MakeNode(glow, "Light" + std::to_string(i));
+        const float size = GLOW_SIZES[i];
+        PlaceTop(ring, {size, size}, glowCentre - size * 0.5f);
+        auto& light = ring.AddComponent<engine::Image>();
+        light.SetSprite(engine::Sprite::RoundedRect(size * 0.5f));
+        light.SetColor(Theme::GOLD.WithAlpha(GLOW_ALPHA));
+        light.SetRaycastTarget(false);
+    }
+    engine::Image& emblem =
+        Look::MakeIcon(canvas, "Emblem", Icon::AppIcon, EMBLEM_SIZE, engine::Color::WHITE);
+    PlaceTop(emblem.gameObject(), {EMBLEM_SIZE, EMBLEM_SIZE}, EMBLEM_TOP);
+
+    engine::Text& title =
+        Look::MakeLabel(canvas, "Title", "Kestrova", Look::TextRole::Title, Theme::GOLD);
+    title.SetFontSize(TITLE_SIZE_PX);
+    title.SetMaxSize(TITLE_SIZE_PX);
+    title.SetWrap(false);
+    PlaceTop(title.gameObject(), {Theme::CONTENT_WIDTH, TITLE_HEIGHT}, TITLE_TOP);
+    AddKey(translator, &title, "GAME_NAME_KEY");
+
+    engine::GameObject& ornament = Look::MakeNode(canvas, "Ornament");
+    PlaceTop(ornament, {2.f * ORNAMENT_LINE + 3.f * ORNAMENT_STAR, ORNAMENT_STAR}, ORNAMENT_TOP);
+    for (float side : {-1.f, 1.f}) {
+        engine::GameObject& line = Look::MakeNode(ornament, side < 0 ? "LineLeft" : "LineRight");
+        engine::RectTransform::Of(line).Place(Vector2::HALF, {ORNAMENT_LINE, Theme::OUTLINE_WIDTH},
+                                              {side * (ORNAMENT_LINE * 0.5f + ORNAMENT_STAR), 0.f});
+        auto& image = line.AddComponent<engine::Image>();
+        image.SetColor(Theme::GOLD.WithAlpha(0.6f));
+        image.SetRaycastTarget(false);
+    }
+    Look::MakeIcon(ornament, "Star", Icon::StarFilled, ORNAMENT_STAR, Theme::GOLD);
+}
+
+// A square-ish tile: the gold icon above its label.
+Look::ButtonParts MakeTile(engine::GameObject& parent, std::string name, std::string text,
+                           Icon icon, Vector2 size) {
+    Look::ButtonParts tile = Look::MakeButton(parent, std::move(name), std::move(text),
+                                              Look::ButtonStyle::Secondary, size, icon);
+    tile.icon->SetColor(Theme::GOLD);
+    engine::RectTransform::Of(tile.icon->gameObject())
+        .Place(TOP_CENTER, {TILE_ICON, TILE_ICON}, {0.f, TILE_ICON_TOP});
+    engine::RectTransform::Of(tile.label->gameObject())
+        .Stretch(Theme::SPACE_M, TILE_LABEL_TOP, Theme::SPACE_M, Theme::SPACE_M);
+    return tile;
+}
+
+void Bind(const Look::ButtonParts& parts, Controller& controller, void (Controller::*action)()) {
+    parts.button->onClick().AddListener([&controller, action] { (controller.*action)(); });
+}
+
+struct TileSpec {
+    const char* name;
+    const char* text;
+    const char* key;
+    Icon icon;
+    void (Controller::*action)();
+};
+
+void BuildActions(engine::GameObject& canvas, Controller& controller,
+                  TranslationApplyScript& translator) {
+    Look::ButtonParts play =
+        Look::MakeButton(canvas, "PlayButton", "Play", Look::ButtonStyle::Primary,
+                         {Theme::CONTENT_WIDTH, PLAY_HEIGHT}, Icon::Play);
+    play.label->SetFontSize(PLAY_SIZE_PX);
+    play.label->SetMaxSize(PLAY_SIZE_PX);
+    PlaceTop(*play.root, {Theme::CONTENT_WIDTH, PLAY_HEIGHT}, PLAY_TOP);
+    AddKey(translator, play.label, "PLAY_KEY");
+    Bind(play, controller, &Controller::GoToGameScene);
+
+    Look::ButtonParts levels =
+        Look::MakeButton(canvas, "LevelsButton", "Levels", Look::ButtonStyle::Secondary,
+                         {Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, Icon::Levels);
+    levels.icon->SetColor(Theme::GOLD);
+    PlaceTop(*levels.root, {Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, LEVELS_TOP);
+    AddKey(translator, levels.label, "PLAY_LEVELS");
+    Bind(levels, controller, &Controller::GoToCategoryScene);
+
+    const TileSpec tiles[] = {
+        {"GalleryButton", "Gallery", "GALLERY_UNLOCKED", Icon::Gallery,
+         &Controller::GoToGalleryScene},
+        {"StatisticsButton", "Statistics", "STATS_KEY", Icon::Statistics,
+         &Controller::GoToStatsScene},
+        {"LeaderboardsButton", "Leaderboards", "HIGHSCORES_KEY", Icon::Leaderboard,
+         &Controller::GoToLeaderBoards},
+        {"AboutButton", "About", "ABOUT_KEY", Icon::Info, &Controller::GoToAboutScene},
+    };
+    const Vector2 tileSize{(Theme::CONTENT_WIDTH - Theme::SPACE_M) * 0.5f, TILE_HEIGHT};
+    const float column = (tileSize.x + Theme::SPACE_M) * 0.5f;
+    for (std::size_t i = 0; i < std::size(tiles); ++i) {
+        const TileSpec& spec = tiles[i];
+        Look::ButtonParts tile = MakeTile(canvas, spec.name, spec.text, spec.icon, tileSize);
+        const float row = static_cast<float>(i / 2) * (TILE_HEIGHT + Theme::SPACE_M);
+        PlaceTop(*tile.root, tileSize, TILES_TOP + row, i % 2 == 0 ? -column : column);
+        AddKey(translator, tile.label, spec.key, TILE_SIZE_GROUP);
+        Bind(tile, controller, spec.action);
+    }
+
+    Look::ButtonParts moreGames = Look::MakeSecondaryButton(
+        canvas, "MoreGamesButton", "More Games", {MORE_GAMES_WIDTH, Theme::BUTTON_HEIGHT_SMALL});
+    PlaceTop(*moreGames.root, {MORE_GAMES_WIDTH, Theme::BUTTON_HEIGHT_SMALL}, MORE_GAMES_TOP);
+    AddKey(translator, moreGames.label, "MORE_GAMES__KEY");
+    controller.moreGamesButton = moreGames.button;  // bound when the controller wakes
+}
+
+void BuildTopBar(engine::GameObject& canvas, Controller& controller) {
+    Look::TopBarParts bar = Look::MakeTopBar(canvas, "TopBar", "", Icon::Settings);
+    Bind(bar.leading, controller, &Controller::GoToSettingsScene);
+    Look::ChipParts chip = Look::MakeDiamondChip(*bar.trailing, "DiamondChip", "30");
+    controller.diamondsText = chip.value;
+}
+
+bool StartFreeGameThroughTheMenu() {
+    Controller* menu = Controller::FindInstance();
+    if (menu == nullptr) {
+        return false;
+    }
+    menu->LoadGameScene();
+    return true;
+}
+
+}  // namespace
+
+void RegisterMainMenuScene() {
+    RegisterScreenScene(std::string(Controller::SceneName), BuildMainMenuScene);
+    KSVSceneLoadingHelper::SetMainMenuGameStarter(StartFreeGameThroughTheMenu);
+}
+
+void BuildMainMenuScene(engine::Scene& scene) {
+    engine::GameObject& canvas = Look::MakeScreenCanvas(scene, std::string(MAIN_MENU_CANVAS_NAME));
+    Look::MakeScreenBackground(canvas);
+
+    engine::GameObject& host = scene.CreateRoot(std::string(MAIN_MENU_CONTROLLER_OBJECT_NAME));
+    auto& translator = host.AddComponent<TranslationApplyScript>();
+    auto& controller = host.AddComponent<Controller>();
+    controller.translator = &translator;
+
+    BuildHero(canvas, translator);
+    BuildActions(canvas, controller, translator);
+    BuildTopBar(canvas, controller);
+}
+
+}  // namespace Kestrova
