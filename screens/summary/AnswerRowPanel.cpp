@@ -37,7 +37,6 @@ std::string Verdict(std::string_view key, std::string_view defaultText) {
 void AnswerRowPanel::UpdateAnswerRow(int questionNumber, const KSVQuizSolution* quizSolution,
                                      bool showPerson) {
     SetText(counterText, engine::Format("{0}.", questionNumber));
-    personWebsite_.clear();
     if (personButton != nullptr) {
         personButton->onClick().RemoveAllListeners();
     }
@@ -71,12 +70,11 @@ void AnswerRowPanel::ShowPerson(const KSVQuizSolution& solution) {
     SetText(personNameText, person.name);
     SetShown(questionMarkText, false);
     // No page stays no page: a bare "https://" would open nothing useful.
-    if (!person.website.empty()) {
-        personWebsite_ = ResourceManager::ValidateWebsite(person.website);
-    }
-    if (personButton != nullptr && !personWebsite_.empty()) {
+    if (personButton != nullptr && !person.website.empty()) {
         personButton->onClick().AddListener(
-            [url = personWebsite_] { engine::Application::OpenURL(url); });
+            [url = ResourceManager::ValidateWebsite(person.website)] {
+                engine::Application::OpenURL(url);
+            });
     }
 }
 

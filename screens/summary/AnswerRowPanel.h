@@ -4,7 +4,7 @@
 // verdict - right, wrong or never reached - and the points the answer earned. The details
 // controller fills the five rows of a page one by one.
 
-#include <string>
+#include <string_view>
 
 #include "core/KSVQuizSolution.h"
 #include "engine/core/Component.h"
@@ -22,11 +22,8 @@ public:
     static constexpr std::string_view loggerClassName = "Kestrova.AnswerRowPanel";
 
     // Fills the row for question questionNumber (counted from 1). With showPerson the row shows
-    // the solution (which must then be given); without, a question the game never reached.
+    // the solution; without (or without a solution), a question the game never reached.
     void UpdateAnswerRow(int questionNumber, const KSVQuizSolution* quizSolution, bool showPerson);
-
-    // The address a tap on the row opens; empty when the tap does nothing.
-    const std::string& personWebsite() const { return personWebsite_; }
 
     // Set with the screen.
     engine::Text* counterText = nullptr;
@@ -43,8 +40,6 @@ private:
     void ShowPerson(const KSVQuizSolution& solution);
     void ShowUnknownPerson();
     void ShowVerdict(const KSVQuizSolution* solution);
-
-    std::string personWebsite_;
 };
 
 }  // namespace Kestrova
