@@ -21,7 +21,7 @@ namespace {
 
 using Nav = KSVSceneLoadingHelper;
 
-const std::array<PlaceholderScreen, 9> SCREENS{{
+const std::array<PlaceholderScreen, 7> SCREENS{{
     {Nav::CATEGORY_SCENE, "PLAY_LEVELS", "Levels", &Nav::ToLastScene},
     {Nav::SETTINGS_SCENE, "SETTINGS_KEY", "Settings", &Nav::ToLastScene},
     {Nav::STATISTICS_SCENE, "STATS_TITLE", "Statistics", &Nav::ToLastScene},
@@ -29,8 +29,6 @@ const std::array<PlaceholderScreen, 9> SCREENS{{
     {Nav::GALLERY_SCENE, "GALLERY_UNLOCKED", "Gallery", &Nav::ToLastScene},
     {Nav::PRIVACY_POLICY_SCENE, "PRIVATE_POLICY_TITLE_KEY", "Privacy", &Nav::ToSettingsMenu},
     {Nav::MORE_GAMES_SCENE, "MORE_GAMES__KEY", "More Games", &Nav::ToLastScene},
-    {Nav::SUMMARY_SCENE, "SUMMARY_KEY", "Summary", &Nav::LoadMenuScenes},
-    {Nav::SUMMARY_DETAILS_SCENE, "DETAILS_POINTS_SUMMARY_KEY", "Details", &Nav::ToLastScene},
 }};
 
 }  // namespace
