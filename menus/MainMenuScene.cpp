@@ -1,6 +1,5 @@
 #include "menus/MainMenuScene.h"
 
-#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -50,9 +49,12 @@ constexpr float TILE_ICON_TOP = 40.f;
 constexpr float TILE_LABEL_TOP = 132.f;
 constexpr float MORE_GAMES_WIDTH = 600.f;
 constexpr float MORE_GAMES_TOP = TILES_TOP + 2.f * TILE_HEIGHT + Theme::SPACE_M + Theme::SPACE_L;
-// A soft gold light behind the emblem, as on a painting in a dark room.
-constexpr std::array<float, 3> GLOW_SIZES{860.f, 640.f, 440.f};
-constexpr float GLOW_ALPHA = 0.045f;
+// A soft gold light behind the emblem, as on a painting in a dark room: faint discs, many
+// enough that no ring shows.
+constexpr int GLOW_LAYERS = 9;
+constexpr float GLOW_LARGEST = 940.f;
+constexpr float GLOW_SMALLEST = 360.f;
+constexpr float GLOW_ALPHA = 0.016f;
 
 constexpr std::int32_t TILE_SIZE_GROUP = 1;
 
@@ -73,9 +75,10 @@ void PlaceTop(engine::GameObject& object, Vector2 size, float top, float x = 0.f
 void BuildHero(engine::GameObject& canvas, TranslationApplyScript& translator) {
     engine::GameObject& glow = Look::MakeNode(canvas, "Glow");
     const float glowCentre = EMBLEM_TOP + EMBLEM_SIZE * 0.5f;
-    for (std::size_t i = 0; i < GLOW_SIZES.size(); ++i) {
+    for (int i = 0; i < GLOW_LAYERS; ++i) {
         engine::GameObject& ring = Look::MakeNode(glow, "Light" + std::to_string(i));
-        const float size = GLOW_SIZES[i];
+        const float step = static_cast<float>(i) / static_cast<float>(GLOW_LAYERS - 1);
+        const float size = GLOW_LARGEST + (GLOW_SMALLEST - GLOW_LARGEST) * step;
         PlaceTop(ring, {size, size}, glowCentre - size * 0.5f);
         auto& light = ring.AddComponent<engine::Image>();
         light.SetSprite(engine::Sprite::RoundedRect(size * 0.5f));

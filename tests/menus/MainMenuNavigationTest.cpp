@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "localisation/LanguageManager.h"
 #include "progress/StatsManager.h"
+#include "screens/KSVMenusManager.h"
 
 namespace Kestrova {
 namespace {
@@ -285,6 +286,25 @@ TEST(MainMenuNavigation, TheMenuIsRelabelledInANewLanguageWhenItIsShownAgain) {
     ASSERT_TRUE(player.StepUntilShown(Nav::MAIN_MENU_SCENE));
     EXPECT_EQ(player.Text("MainMenuScene/MainMenuCanvas/PlayButton/Label"), "Graj");
     EXPECT_EQ(player.Text("MainMenuScene/MainMenuCanvas/LevelsButton/Label"), "Poziomy");
+}
+
+TEST(MenusManager, IsOneInstanceThatSwitchesThroughTheLoader) {
+    MenuPlayer player;
+    ASSERT_TRUE(player.started);
+    KSVMenusManager& manager = KSVMenusManager::Instance();
+    EXPECT_EQ(&KSVMenusManager::Instance(), &manager);
+    engine::GameObject& copy = engine::GameObject::Create("SecondMenusManager");
+    copy.AddComponent<KSVMenusManager>();
+    player.driver->Step(2);
+    EXPECT_EQ(engine::FindObjectByName("SecondMenusManager"), nullptr);  // removed itself
+    EXPECT_EQ(KSVMenusManager::GetInstance(), &manager);
+
+    manager.ToStatsScene();
+    ASSERT_TRUE(player.StepUntilShown(Nav::STATISTICS_SCENE));
+    manager.ToLastScene();
+    EXPECT_TRUE(player.StepUntilShown(Nav::MAIN_MENU_SCENE));
+    manager.ToSettingsMenu();
+    EXPECT_TRUE(player.StepUntilShown(Nav::SETTINGS_SCENE));
 }
 
 }  // namespace
