@@ -69,9 +69,11 @@ void Runtime::AdvanceLoads() {
         if (!load.built) {
             BuildLoad(load);
         }
-        const float frames =
-            std::min(1.0f, static_cast<float>(load.framesDone) / static_cast<float>(loadFrames_));
-        const float progress = std::min(frames, PollWork(load));
+        // Progress counts the load frames; the last frame's share waits for the preload work.
+        const auto frames = static_cast<float>(loadFrames_);
+        const float progress =
+            std::min(std::min(1.0f, static_cast<float>(load.framesDone) / frames),
+                     (frames - 1.0f + PollWork(load)) / frames);
         if (progress >= 1.0f && !earlierWaiting) {
             finished.push_back(&load);
             continue;

@@ -30,7 +30,8 @@ public:
     static bool IsRegistered(std::string_view name);
 
     // Builds the scene on the next frame, then runs the load steps' preload work over the
-    // frames after; progress goes from 0 to 1. Until the work is done and the load frames have
+    // frames after. Progress goes from 0 to 1 with the load frames, the last frame's share
+    // waiting for the preload work. Until the work is done and the load frames have
     // passed, the scene is not loaded: finds, drawing and input do not see it, and its
     // components have not woken. Then it becomes loaded and its components get Awake/OnEnable.
     // Single mode then unloads the other scenes (objects kept with DontDestroyOnLoad stay) and

@@ -198,6 +198,14 @@ PictureHandle Renderer::LoadPicture(const std::filesystem::path& path) {
     return impl->pictures->Load(path);
 }
 
+bool Renderer::HasPicture(const std::filesystem::path& path) const {
+    return impl->pictures->Contains(path);
+}
+
+PictureHandle Renderer::AddPicture(const std::filesystem::path& path, DecodedPicture picture) {
+    return impl->pictures->Add(path, std::move(picture));
+}
+
 void Renderer::DrawPicture(const PictureHandle& picture, const RectF& rect, Color tint,
                            bool preserveAspect) {
     SDL_Texture* texture = impl->pictures->Texture(picture);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/render/Color.h"
+#include "engine/render/DecodedPicture.h"
 #include "engine/render/PictureHandle.h"
 #include "engine/render/PointF.h"
 #include "engine/render/RectF.h"
@@ -55,6 +56,11 @@ public:
 
     // Pictures, decoded once per path; a missing one is logged once and draws nothing.
     PictureHandle LoadPicture(const std::filesystem::path& path);
+    // True when the path was decoded (or found missing) already.
+    bool HasPicture(const std::filesystem::path& path) const;
+    // Takes over a picture decoded elsewhere (a worker thread) for path, as LoadPicture
+    // would have decoded it; one that failed is logged once and remembered as missing.
+    PictureHandle AddPicture(const std::filesystem::path& path, DecodedPicture picture);
     void DrawPicture(const PictureHandle& picture, const RectF& rect, Color tint = Color::WHITE,
                      bool preserveAspect = false);
     void DrawPicture(const std::filesystem::path& path, const RectF& rect,

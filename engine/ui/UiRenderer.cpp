@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PicturePreloader.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/CanvasTrees.h"
@@ -70,7 +71,16 @@ private:
 
 }  // namespace
 
-UiRenderer::UiRenderer(Renderer& renderer) : renderer_(renderer) {}
+UiRenderer::UiRenderer(Renderer& renderer)
+    : renderer_(renderer), preloader_(std::make_shared<PicturePreloader>(renderer)) {}
+
+UiRenderer::~UiRenderer() {
+    // The runtime may outlive us: it must not call back into a renderer that is gone.
+    if (installedIn_ != nullptr && Runtime::Exists() && &Runtime::Current() == installedIn_) {
+        installedIn_->SetRenderHook({});
+        installedIn_->RemoveLoadStep(loadStepId_);
+    }
+}
 
 void UiRenderer::DrawFrame() {
     renderer_.BeginFrame(background_);
@@ -81,6 +91,13 @@ void UiRenderer::DrawFrame() {
 
 void UiRenderer::Install(Runtime& runtime) {
     runtime.SetRenderHook([this] { DrawFrame(); });
+    runtime.RemoveLoadStep(loadStepId_);
+    loadStepId_ =
+        runtime.AddLoadStep([preloader = std::weak_ptr(preloader_)](Scene& scene) -> LoadPoll {
+            const auto alive = preloader.lock();
+            return alive != nullptr ? alive->Begin(scene) : LoadPoll{};
+        });
+    installedIn_ = &runtime;
 }
 
 }  // namespace engine

@@ -91,7 +91,7 @@ void PrintTo(const ProgressCase& c, std::ostream* os) {
 
 class LoadProgressTest : public SceneLoadTest, public testing::WithParamInterface<ProgressCase> {};
 
-TEST_P(LoadProgressTest, AdvancesWithTheSlowerOfFramesAndWork) {
+TEST_P(LoadProgressTest, CountsTheFramesAndHoldsTheLastShareForTheWork) {
     const ProgressCase& c = GetParam();
     SceneManager::SetLoadFrames(c.loadFrames);
     auto op = SceneManager::LoadSceneAsync("Menu");
@@ -113,8 +113,12 @@ TEST_P(LoadProgressTest, AdvancesWithTheSlowerOfFramesAndWork) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadProgressTest,
     testing::Values(
-        ProgressCase{"WorkSlowerThanFrames", 2, {0.f, 0.5f, 0.5f, 1.f}, {0.f, 0.5f, 0.5f, 1.f}},
+        ProgressCase{"WorkSlowerThanFrames", 2, {0.f, 0.5f, 0.5f, 1.f}, {0.5f, 0.75f, 0.75f, 1.f}},
         ProgressCase{"WorkFasterThanFrames", 3, {1.f}, {1 / 3.f, 2 / 3.f, 1.f}},
+        ProgressCase{"FramesGoOnWhileTheWorkWaits",
+                     4,
+                     {0.f, 0.f, 0.f, 0.f, 1.f},
+                     {0.25f, 0.5f, 0.75f, 0.75f, 1.f}},
         ProgressCase{"OneFrameWaitsForTheWork", 1, {0.25f, 0.75f, 1.f}, {0.25f, 0.75f, 1.f}},
         ProgressCase{"WorkNeverGoesBack", 1, {0.5f, 0.2f, 1.f}, {0.5f, 0.5f, 1.f}}),
     [](const auto& info) { return std::string(info.param.name); });

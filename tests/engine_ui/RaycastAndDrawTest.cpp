@@ -1,7 +1,5 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/render/Renderer.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiRenderer.h"
+#include "tests/engine_ui/PixelProbe.h"
 #include "tests/engine_ui/UiTestScene.h"
 
 namespace {
@@ -82,18 +81,7 @@ protected:
         ui->Install(scene.runtime);
     }
 
-    SDL_Color PixelAt(int x, int y) {
-        const auto file = std::filesystem::temp_directory_path() / "kestrova_ui_draw.png";
-        EXPECT_TRUE(renderer->SaveScreenshot(file));
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        EXPECT_NE(loaded, nullptr);
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        const auto* pixels = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        SDL_Color c{pixels[0], pixels[1], pixels[2], pixels[3]};
-        SDL_FreeSurface(rgba);
-        return c;
-    }
+    SDL_Color PixelAt(int x, int y) { return enginetest::PixelAt(*renderer, x, y); }
 
     GameObject& Fill(GameObject& parent, const char* name, Color color,
                      const engine::RectF& rect = {0.f, 0.f, 1080.f, 1920.f}) {

@@ -1,7 +1,5 @@
 #include "engine/render/sdl/PictureCache.h"
 
-#include <SDL_image.h>
-
 #include "engine/platform/Debug.h"
 
 namespace engine::sdl {
@@ -31,29 +29,27 @@ TexturePtr MakeTarget(SDL_Renderer* renderer, int width, int height) {
 PictureCache::PictureCache(SDL_Renderer* renderer) : renderer(renderer) {}
 
 PictureHandle PictureCache::Load(const std::filesystem::path& path) {
-    const std::string key = KeyOf(path);
-    if (auto it = byPath.find(key); it != byPath.end()) {
+    if (auto it = byPath.find(KeyOf(path)); it != byPath.end()) {
         return it->second;
     }
-    SurfacePtr surface(IMG_Load(key.c_str()));
-    if (surface == nullptr) {
-        Debug::LogWarning("Renderer: cannot load picture " + key + ": " + IMG_GetError());
-        return byPath.emplace(key, PictureHandle{}).first->second;
-    }
-    return Store(key, std::move(surface));
+    return Add(path, DecodedPicture::Decode(path));
 }
 
-PictureHandle PictureCache::Add(const std::filesystem::path& path, SurfacePtr surface) {
+bool PictureCache::Contains(const std::filesystem::path& path) const {
+    return byPath.contains(KeyOf(path));
+}
+
+PictureHandle PictureCache::Add(const std::filesystem::path& path, DecodedPicture picture) {
     const std::string key = KeyOf(path);
-    if (auto it = byPath.find(key); it != byPath.end() && it->second.IsValid()) {
+    if (auto it = byPath.find(key); it != byPath.end() && (it->second.IsValid() || !picture.ok())) {
         return it->second;
     }
     byPath.erase(key);
-    if (surface == nullptr) {
-        Debug::LogWarning("Renderer: cannot load picture " + key);
+    if (!picture.ok()) {
+        Debug::LogWarning("Renderer: cannot load picture " + key + ": " + picture.error());
         return byPath.emplace(key, PictureHandle{}).first->second;
     }
-    return Store(key, std::move(surface));
+    return Store(key, SurfacePtr(picture.Release()));
 }
 
 SDL_Texture* PictureCache::Texture(const PictureHandle& handle) const {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DecodedPicture.h"
 #include "engine/render/PictureHandle.h"
 #include "engine/render/sdl/SdlHandles.h"
 #include "engine/render/sdl/UnusedSweep.h"
@@ -22,8 +23,10 @@ public:
     explicit PictureCache(SDL_Renderer* renderer);
 
     PictureHandle Load(const std::filesystem::path& path);
-    // Takes over a surface decoded elsewhere (a worker thread) for `path`.
-    PictureHandle Add(const std::filesystem::path& path, SurfacePtr surface);
+    bool Contains(const std::filesystem::path& path) const;
+    // Takes over a picture decoded elsewhere (a worker thread) for `path`. A path known
+    // already keeps its picture, and a failure is logged only the first time.
+    PictureHandle Add(const std::filesystem::path& path, DecodedPicture picture);
     SDL_Texture* Texture(const PictureHandle& handle) const;
     // The texture to draw `handle` at widthPx x heightPx. May switch the render target (and so
     // reset its clip rectangle) while it makes a scaled copy.

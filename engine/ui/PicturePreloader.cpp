@@ -1,0 +1,54 @@
+#include "engine/ui/PicturePreloader.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+PicturePreloader::PicturePreloader(Renderer& renderer) : renderer_(renderer) {}
+
+std::vector<std::filesystem::path> PicturePreloader::PicturesToDecode(Scene& scene) const {
+    std::vector<std::filesystem::path> files;
+    std::set<std::string> seen;
+    for (GameObject* root : scene.rootObjects()) {
+        root->VisitTree([&](GameObject& object) {
+            for (const Image* image : object.GetComponents<Image>()) {
+                const Sprite& sprite = image->sprite();
+                if (sprite.kind != Sprite::Kind::Picture || sprite.path.empty() ||
+                    renderer_.HasPicture(sprite.path) ||
+                    !seen.insert(sprite.path.lexically_normal().string()).second) {
+                    continue;
+                }
+                files.push_back(sprite.path);
+            }
+        });
+    }
+    return files;
+}
+
+LoadPoll PicturePreloader::Begin(Scene& scene) {
+    std::vector<std::filesystem::path> files = PicturesToDecode(scene);
+    if (files.empty()) {
+        return {};
+    }
+    std::shared_ptr<detail::PictureDecoder::Batch> batch = decoder_.Decode(std::move(files));
+    return [owner = weak_from_this(), batch, handedOver = std::size_t{0}]() mutable {
+        const std::shared_ptr<PicturePreloader> self = owner.lock();
+        if (self == nullptr) {
+            return 1.0f;
+        }
+        for (detail::PictureDecoder::Result& result : batch->TakeFinished()) {
+            self->renderer_.AddPicture(result.file, std::move(result.picture));
+            ++handedOver;
+        }
+        return static_cast<float>(handedOver) / static_cast<float>(batch->size());
+    };
+}
+
+}  // namespace engine
