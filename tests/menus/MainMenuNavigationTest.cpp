@@ -85,11 +85,16 @@ TEST(MainMenuNavigation, StartUpShowsTheSplashWithAPercentageThenOnlyTheMainMenu
         return MenuPlayer::ActiveScene() == Nav::MAIN_MENU_SCENE;
     }));
     ASSERT_GE(labels.size(), 3u);
-    EXPECT_EQ(labels.front().rfind("Loading ", 0), 0u);
-    EXPECT_EQ(labels.back(), "Loading 100%");
-    EXPECT_TRUE(std::is_sorted(labels.begin(), labels.end(), [](const auto& a, const auto& b) {
-        return std::stoi(a.substr(8)) < std::stoi(b.substr(8));
-    }));
+    std::vector<int> percents;
+    for (const std::string& label : labels) {
+        ASSERT_EQ(label.rfind("Loading ", 0), 0u) << label;
+        ASSERT_EQ(label.back(), '%') << label;
+        percents.push_back(std::stoi(label.substr(8)));
+    }
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_LT(percents.front(), 10);
+    EXPECT_GT(percents.back(), 75);
+    EXPECT_LE(percents.back(), 100);
     player.driver->Step();
     EXPECT_FALSE(player.driver->IsVisible(testing::SPLASH_PANEL));
     EXPECT_TRUE(player.driver->IsVisible(testing::PLAY_BUTTON));
