@@ -17,6 +17,10 @@ void DecodedPicture::PrepareDecoders() {
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
 }
 
+void DecodedPicture::ReleaseThreadState() {
+    SDL_TLSCleanup();
+}
+
 DecodedPicture::DecodedPicture() = default;
 DecodedPicture::DecodedPicture(DecodedPicture&&) noexcept = default;
 DecodedPicture& DecodedPicture::operator=(DecodedPicture&&) noexcept = default;

@@ -18,6 +18,9 @@ public:
     // Call on the main thread before decoding elsewhere: sets up the image decoders, which
     // would otherwise set themselves up on first use, on whichever thread that is.
     static void PrepareDecoders();
+    // Call last on a thread of one's own that decoded: frees what SDL keeps per thread (its
+    // error text), which only threads SDL made free by themselves.
+    static void ReleaseThreadState();
 
     DecodedPicture();
     DecodedPicture(DecodedPicture&&) noexcept;

@@ -50,7 +50,7 @@ void PictureDecoder::Work() {
     while (true) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (stopping_) {
-            return;
+            break;
         }
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
@@ -60,6 +60,8 @@ void PictureDecoder::Work() {
         job.batch.reset();
         lock.lock();
     }
+    lock.unlock();
+    DecodedPicture::ReleaseThreadState();
 }
 
 }  // namespace engine::detail
