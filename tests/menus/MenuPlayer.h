@@ -25,6 +25,7 @@
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/LoadingScene.h"
 #include "screens/ScreenScenes.h"
+#include "tests/support/ScreenSteps.h"
 
 namespace Kestrova::testing {
 
@@ -79,10 +80,7 @@ public:
     MenuPlayer(const MenuPlayer&) = delete;
     MenuPlayer& operator=(const MenuPlayer&) = delete;
 
-    static std::string ActiveScene() {
-        const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-        return scene != nullptr ? scene->name() : std::string();
-    }
+    static std::string ActiveScene() { return test_support::ActiveSceneName(); }
     static bool IsLoaded(std::string_view sceneName) {
         const engine::Scene* scene = engine::SceneManager::GetSceneByName(sceneName);
         return scene != nullptr && scene->isLoaded();
@@ -119,14 +117,8 @@ public:
     }
     // Until the loader is idle with the scene shown, and one frame more for it to settle.
     bool StepUntilShown(std::string_view sceneName, double limitSeconds = 5.0) {
-        const bool shown = StepUntil(
-            [sceneName] {
-                const KSVSceneLoader* loader = KSVSceneLoader::FindInstance();
-                return loader != nullptr && !loader->isLoading() && ActiveScene() == sceneName;
-            },
-            limitSeconds);
-        driver->Step();
-        return shown;
+        const auto frames = static_cast<int>(limitSeconds / driver->stepSeconds()) + 1;
+        return test_support::StepUntilShown(*driver, sceneName, frames);
     }
     std::string Text(std::string_view path) const { return driver->GetText(path).value_or("?"); }
 

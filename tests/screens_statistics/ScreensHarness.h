@@ -25,6 +25,7 @@
 #include "screens/KSVSceneLoader.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/ScreenScenes.h"
+#include "tests/support/ScreenSteps.h"
 
 namespace Kestrova::testing {
 
@@ -73,22 +74,11 @@ public:
     Screens(const Screens&) = delete;
     Screens& operator=(const Screens&) = delete;
 
-    static std::string ActiveScene() {
-        const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-        return scene != nullptr ? scene->name() : std::string();
-    }
+    static std::string ActiveScene() { return test_support::ActiveSceneName(); }
 
     // Steps until the loader is idle with the scene shown; false after five seconds.
     bool StepUntilShown(std::string_view sceneName) {
-        for (int frame = 0; frame < 150; ++frame) {
-            const KSVSceneLoader* loader = KSVSceneLoader::FindInstance();
-            if (loader != nullptr && !loader->isLoading() && ActiveScene() == sceneName) {
-                driver->Step();
-                return true;
-            }
-            driver->Step();
-        }
-        return false;
+        return test_support::StepUntilShown(*driver, sceneName, 150);
     }
 
     // Switches to a loaded screen as navigation does, and lets it settle.

@@ -33,6 +33,7 @@
 #include "screens/summary/KSVSummarySceneController.h"
 #include "screens/summary/SummaryScenes.h"
 #include "tests/core_game/GameAssets.h"
+#include "tests/support/ScreenSteps.h"
 
 namespace Kestrova::testing {
 
@@ -118,22 +119,11 @@ public:
     SummaryGame(const SummaryGame&) = delete;
     SummaryGame& operator=(const SummaryGame&) = delete;
 
-    static std::string ActiveScene() {
-        const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-        return scene != nullptr ? scene->name() : std::string();
-    }
+    static std::string ActiveScene() { return test_support::ActiveSceneName(); }
 
     // Steps until the loader is idle with the scene shown; false after ten seconds.
     bool StepUntilShown(std::string_view sceneName) {
-        for (int frame = 0; frame < 300; ++frame) {
-            const KSVSceneLoader* loader = KSVSceneLoader::FindInstance();
-            if (loader != nullptr && !loader->isLoading() && ActiveScene() == sceneName) {
-                driver->Step();
-                return true;
-            }
-            driver->Step();
-        }
-        return false;
+        return test_support::StepUntilShown(*driver, sceneName, 300);
     }
 
     // Stores the settings, starts the free game through navigation and waits for its first
