@@ -4,6 +4,8 @@
 // kept under artefacts/settings/ of the build folder, every label whole and apart.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -106,6 +108,10 @@ struct ShotCase {
     int width;
     int height;
 };
+
+void PrintTo(const ShotCase& c, std::ostream* os) {
+    *os << c.language << " " << c.width << "x" << c.height;
+}
 
 class SettingsPictures : public ::testing::TestWithParam<ShotCase> {};
 

@@ -4,6 +4,8 @@
 // artefacts/statistics/ of the build folder.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -205,6 +207,10 @@ struct ShotCase {
     int width;
     int height;
 };
+
+void PrintTo(const ShotCase& c, std::ostream* os) {
+    *os << c.language << " " << c.width << "x" << c.height;
+}
 
 class StatisticsPictures : public ::testing::TestWithParam<ShotCase> {};
 
