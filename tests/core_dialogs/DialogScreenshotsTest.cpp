@@ -26,6 +26,7 @@
 #include "localisation/LanguageManager.h"
 #include "look/Elements.h"
 #include "look/WidgetsButtons.h"
+#include "tests/support/ScreenShotCase.h"
 
 namespace Kestrova::Dialogs {
 namespace {
@@ -151,15 +152,8 @@ const Shot SHOTS[] = {
      "Canvas/HintSureDialog"},
 };
 
-bool Inside(const engine::RectF& inner, const engine::RectF& outer) {
-    constexpr float SLACK = 0.5f;
-    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
-           inner.Right() <= outer.Right() + SLACK && inner.Bottom() <= outer.Bottom() + SLACK;
-}
-
-bool Overlap(const engine::RectF& a, const engine::RectF& b) {
-    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
-}
+using test_support::Inside;
+using test_support::Overlap;
 
 class DialogScreenshots : public ::testing::TestWithParam<Language> {};
 

@@ -10,30 +10,15 @@
 
 #include "GameScreenTestSupport.h"
 #include "engine/ui/Text.h"
+#include "tests/support/ScreenShotCase.h"
 
 namespace Kestrova {
 namespace {
 
+using test_support::ShotCase;
 using testing::GamePlayer;
 using testing::QuizDatabase;
 using testing::StoredSettings;
-
-struct ShotCase {
-    const char* language;
-    int width;
-    int height;
-};
-
-std::string CaseName(const ShotCase& c) {
-    std::string name =
-        std::string(c.language) + "_" + std::to_string(c.width) + "x" + std::to_string(c.height);
-    std::erase(name, '-');
-    return name;
-}
-
-void PrintTo(const ShotCase& c, std::ostream* os) {
-    *os << CaseName(c);
-}
 
 class GameScreenShots : public ::testing::TestWithParam<ShotCase> {
 protected:
@@ -57,8 +42,8 @@ protected:
     // Lets fades and the pulse settle, then saves the picture.
     void Shot(GamePlayer& player, const std::string& name) {
         player.driver->RunFor(0.4);
-        const std::filesystem::path file =
-            std::filesystem::path("artefacts/game") / CaseName(GetParam()) / (name + ".png");
+        const std::filesystem::path file = std::filesystem::path("artefacts/game") /
+                                           test_support::ShotName(GetParam()) / (name + ".png");
         std::filesystem::remove(file);
         ASSERT_TRUE(player.driver->Capture(file)) << name;
         EXPECT_GT(std::filesystem::file_size(file), 1000u) << name;
@@ -120,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, GameScreenShots,
                                            ShotCase{"ja", 540, 960}, ShotCase{"ja", 1080, 1920},
                                            ShotCase{"zh-rCN", 540, 960},
                                            ShotCase{"zh-rCN", 1080, 1920}),
-                         [](const auto& info) { return CaseName(info.param); });
+                         [](const auto& info) { return test_support::ShotName(info.param); });
 
 }  // namespace
 }  // namespace Kestrova

@@ -6,21 +6,13 @@
 
 #include "../screens_statistics/ScreensHarness.h"
 #include "MenuPlayer.h"
+#include "tests/support/ScreenShotCase.h"
 
 namespace Kestrova {
 namespace {
 
 using testing::MenuPlayer;
-
-struct Shot {
-    const char* language;
-    int width;
-    int height;
-};
-
-void PrintTo(const Shot& shot, std::ostream* out) {
-    *out << testing::ShotName(shot.language, shot.width, shot.height);
-}
+using Shot = test_support::ShotCase;
 
 class MainMenuShots : public ::testing::TestWithParam<Shot> {};
 

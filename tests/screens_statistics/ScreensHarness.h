@@ -25,6 +25,7 @@
 #include "screens/KSVSceneLoader.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/ScreenScenes.h"
+#include "tests/support/ScreenShotCase.h"
 #include "tests/support/ScreenSteps.h"
 
 namespace Kestrova::testing {
@@ -93,15 +94,9 @@ public:
     std::unique_ptr<engine::testing::HeadlessDriver> driver;
 };
 
-inline bool Overlap(const engine::RectF& a, const engine::RectF& b) {
-    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
-}
-
-inline bool Inside(const engine::RectF& inner, const engine::RectF& outer) {
-    constexpr float SLACK = 0.5f;
-    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
-           inner.Right() <= outer.Right() + SLACK && inner.Bottom() <= outer.Bottom() + SLACK;
-}
+using test_support::Inside;
+using test_support::Overlap;
+using test_support::ShotName;
 
 // Every shown label below `root`: its text fits its box, the box lies on the canvas, and no two
 // boxes overlap.
@@ -124,14 +119,6 @@ inline void ExpectLabelsFitApart(engine::GameObject& root) {
                 << boxes[i].second << " / " << boxes[j].second;
         }
     }
-}
-
-// "zh-rCN_540x960" without the dash, for test names and files.
-inline std::string ShotName(std::string_view language, int width, int height) {
-    std::string name =
-        std::string(language) + "_" + std::to_string(width) + "x" + std::to_string(height);
-    std::erase(name, '-');
-    return name;
 }
 
 }  // namespace Kestrova::testing

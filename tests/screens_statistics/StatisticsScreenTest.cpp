@@ -20,6 +20,7 @@
 #include "progress/StatsManager.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/statistics/KSVStatisticsSceneController.h"
+#include "tests/support/ScreenShotCase.h"
 
 namespace Kestrova {
 namespace {
@@ -202,15 +203,7 @@ TEST(StatisticsScreen, RelabelsInEveryLanguage) {
     }
 }
 
-struct ShotCase {
-    const char* language;
-    int width;
-    int height;
-};
-
-void PrintTo(const ShotCase& c, std::ostream* os) {
-    *os << c.language << " " << c.width << "x" << c.height;
-}
+using test_support::ShotCase;
 
 class StatisticsPictures : public ::testing::TestWithParam<ShotCase> {};
 

@@ -13,6 +13,7 @@
 #include "engine/render/RectF.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/ScreenShotCase.h"
 
 namespace Kestrova {
 namespace {
@@ -23,34 +24,11 @@ using testing::Play;
 using testing::SUMMARY;
 using testing::SummaryGame;
 
+using test_support::Inside;
+using test_support::Overlap;
+using test_support::ShotCase;
+
 const std::filesystem::path ARTEFACTS = std::filesystem::path(KESTROVA_ARTEFACTS_DIR) / "summary";
-
-struct ShotCase {
-    const char* language;
-    int width;
-    int height;
-};
-
-std::string CaseName(const ShotCase& c) {
-    std::string name =
-        std::string(c.language) + "_" + std::to_string(c.width) + "x" + std::to_string(c.height);
-    std::erase(name, '-');
-    return name;
-}
-
-void PrintTo(const ShotCase& c, std::ostream* os) {
-    *os << CaseName(c);
-}
-
-bool Overlap(const engine::RectF& a, const engine::RectF& b) {
-    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
-}
-
-bool Inside(const engine::RectF& inner, const engine::RectF& outer) {
-    constexpr float SLACK = 0.5f;
-    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
-           inner.Right() <= outer.Right() + SLACK && inner.Bottom() <= outer.Bottom() + SLACK;
-}
 
 // Every shown label below the canvas: its text fits, its box lies on the canvas, and no two
 // boxes overlap.
@@ -86,7 +64,8 @@ protected:
 
     void Shot(SummaryGame& game, const std::string& name) {
         game.driver->RunFor(0.3);
-        const std::filesystem::path file = ARTEFACTS / CaseName(GetParam()) / (name + ".png");
+        const std::filesystem::path file =
+            ARTEFACTS / test_support::ShotName(GetParam()) / (name + ".png");
         std::filesystem::remove(file);
         ASSERT_TRUE(game.driver->Capture(file)) << name;
         EXPECT_GT(std::filesystem::file_size(file), 1000u) << name;
@@ -137,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, SummaryScreenShots,
                                            ShotCase{"ja", 540, 960}, ShotCase{"ja", 1080, 1920},
                                            ShotCase{"zh-rCN", 540, 960},
                                            ShotCase{"zh-rCN", 1080, 1920}),
-                         [](const auto& info) { return CaseName(info.param); });
+                         [](const auto& info) { return test_support::ShotName(info.param); });
 
 }  // namespace
 }  // namespace Kestrova

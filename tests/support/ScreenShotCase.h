@@ -1,0 +1,46 @@
+#pragma once
+// What the screenshot tests share: a case (language and size), its name for test names and
+// files, and the rectangle checks behind "nothing is cut, nothing overlaps". Header-only.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/render/RectF.h"
+
+namespace test_support {
+
+struct ShotCase {
+    const char* language;
+    int width;
+    int height;
+};
+
+// "zh-rCN_540x960" without the dash, for test names and files.
+inline std::string ShotName(std::string_view language, int width, int height) {
+    std::string name =
+        std::string(language) + "_" + std::to_string(width) + "x" + std::to_string(height);
+    std::erase(name, '-');
+    return name;
+}
+
+inline std::string ShotName(const ShotCase& c) {
+    return ShotName(c.language, c.width, c.height);
+}
+
+inline void PrintTo(const ShotCase& c, std::ostream* os) {
+    *os << ShotName(c);
+}
+
+inline bool Overlap(const engine::RectF& a, const engine::RectF& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+// Inner lies within outer, give or take half a pixel of rounding.
+inline bool Inside(const engine::RectF& inner, const engine::RectF& outer) {
+    constexpr float SLACK = 0.5f;
+    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
+           inner.Right() <= outer.Right() + SLACK && inner.Bottom() <= outer.Bottom() + SLACK;
+}
+
+}  // namespace test_support
