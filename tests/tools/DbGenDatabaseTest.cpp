@@ -115,9 +115,9 @@ TEST_F(GeneratedDatabaseTest, GameQueriesReadTheSourceRows) {
     EXPECT_THAT(english[0],
                 ElementsAre("1", "Ada_Lovelace_en", "ada.png", "en.wikipedia.org/wiki/Ada_Lovelace",
                             "Ann Author", "src.example/1", "Public Domain", "https://pd.example/"));
-    EXPECT_THAT(english[1], ElementsAre("2", "Bea_en", "bea.jpeg", "en.wikipedia.org/wiki/Bea",
-                                        "Bob Author", "src.example/2", "CC BY 2.0",
-                                        "https://by.example/"));
+    EXPECT_THAT(english[1],
+                ElementsAre("2", "Bea_en", "bea.jpeg", "en.wikipedia.org/wiki/Bea", "Bob Author",
+                            "src.example/2", "CC BY 2.0", "https://by.example/"));
     const Rows polish = Query(options.output, AllActivePeopleQuery("pl") + "ORDER BY person.id");
     ASSERT_EQ(polish.size(), 3u);
     EXPECT_EQ(polish[2][1], "Cyd_pl");
@@ -140,8 +140,9 @@ TEST_F(GeneratedDatabaseTest, GameQueriesReadTheSourceRows) {
     // Each licence once; the basis of a public-domain licence stays with the portrait.
     EXPECT_THAT(Query(options.output, "SELECT _id, licenseName FROM licenses ORDER BY _id"),
                 ElementsAre(ElementsAre("1", "CC BY 2.0"), ElementsAre("2", "Public Domain")));
-    EXPECT_THAT(Query(options.output, "SELECT license_id, license_basis FROM corr_images ORDER BY "
-                                      "_id"),
+    EXPECT_THAT(Query(options.output,
+                      "SELECT license_id, license_basis FROM corr_images ORDER BY "
+                      "_id"),
                 ElementsAre(ElementsAre("2", "painting dated 1836"), ElementsAre("1", "NULL"),
                             ElementsAre("1", "NULL")));
     EXPECT_THAT(Query(options.output,

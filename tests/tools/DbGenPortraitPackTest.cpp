@@ -82,7 +82,7 @@ TEST_F(PortraitPackTest, OnlyFullyCreditedStagedPicturesArePlayable) {
     EXPECT_THAT(report, HasSubstr("portrait credits: 4 manifest rows, 2 complete, 1 persons in "
                                   "play, 1 licences\n"));
     EXPECT_THAT(report, HasSubstr("portrait pack faults (5; their pictures are not playable):\n"));
-    for (const std::string fault : {
+    for (const std::string& fault : {
              manifest + ":3: author: empty; 'bea' is not playable",
              manifest + ":4: license_link: 'http://creativecommons.org/licenses/by/2.0/' is "
                         "not an https address; 'cyd' is not playable",
@@ -102,7 +102,7 @@ TEST_F(PortraitPackTest, PackFaultsDoNotFailTheContentCheck) {
     EXPECT_EQ(Generator::Run(options, out, err), Generator::EXIT_REFUSED);
     EXPECT_THAT(err.str(), HasSubstr("level 1 asks 5 questions"));
     EXPECT_THAT(err.str(), Not(HasSubstr("manifest")));
-    EXPECT_THAT(err.str(), Not(HasSubstr("eve")));
+    EXPECT_THAT(err.str(), Not(HasSubstr("eve.png")));
 }
 
 TEST_F(PortraitPackTest, UnreadableManifestLeavesEveryoneOutOfPlay) {

@@ -71,9 +71,8 @@ std::optional<GeneratorOptions> Generator::ParseArguments(std::span<const std::s
             options.strict = true;
             continue;
         }
-        const bool takesValue =
-            arg == "--source" || arg == "--output" || arg == "--portraits" || arg == "--manifest" ||
-            arg == "--db-version";
+        const bool takesValue = arg == "--source" || arg == "--output" || arg == "--portraits" ||
+                                arg == "--manifest" || arg == "--db-version";
         if (!takesValue || i + 1 >= args.size()) {
             err << TOOL << ": " << (takesValue ? "missing value for " : "unknown argument ") << arg
                 << "\n"

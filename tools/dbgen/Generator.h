@@ -15,8 +15,8 @@ struct GeneratorOptions {
     std::optional<std::filesystem::path> portraits;  // absent: every credited person is active
     // The portraits' credits; absent: manifest.tsv in the portrait folder.
     std::optional<std::filesystem::path> manifest;
-    std::string version = "1";                       // db_info.version
-    bool strict = false;  // content faults and starved levels are errors, not warnings
+    std::string version = "1";  // db_info.version
+    bool strict = false;        // content faults and starved levels are errors, not warnings
 };
 
 // The command-line tool: load, check, report and write. Reports go to `out`, faults to `err`;

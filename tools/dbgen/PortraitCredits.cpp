@@ -80,8 +80,7 @@ std::vector<bool> PortraitCredits::Apply(QuizSource& source, const PortraitManif
         << std::count(active.begin(), active.end(), true) << " persons in play, "
         << source.licences.size() << " licences\n";
     if (!faults.empty()) {
-        out << "portrait pack faults (" << faults.size()
-            << "; their pictures are not playable):\n";
+        out << "portrait pack faults (" << faults.size() << "; their pictures are not playable):\n";
         for (const std::string& fault : faults) {
             out << "  " << fault << "\n";
         }

@@ -10,8 +10,8 @@ namespace Kestrova::DbGen {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> REQUIRED_COLUMNS = {
-    "file", "author", "source_link", "license_name", "license_link"};
+constexpr std::array<std::string_view, 5> REQUIRED_COLUMNS = {"file", "author", "source_link",
+                                                              "license_name", "license_link"};
 // Descriptive columns of the pack; the database takes nothing from them.
 constexpr std::array<std::string_view, 7> OTHER_COLUMNS = {
     "person", "born", "died", "kind", "book_license", "credit", "caption"};
