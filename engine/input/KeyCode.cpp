@@ -15,6 +15,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(KeyCode::Count)>
     "C",         "D",          "E",      "F",      "G",         "H",      "I",       "J",
     "K",         "L",          "M",      "N",      "O",         "P",      "Q",       "R",
     "S",         "T",          "U",      "V",      "W",         "X",      "Y",       "Z",
+    "LeftShift", "RightShift", "F11",
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -43,6 +44,9 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     }
     if (SameIgnoringCase(name, "enter")) {
         return KeyCode::Return;
+    }
+    if (SameIgnoringCase(name, "shift")) {
+        return KeyCode::LeftShift;
     }
     if (name.size() == 1 && std::isdigit(static_cast<unsigned char>(name[0])) != 0) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
