@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -47,6 +48,15 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     }
     if (SameIgnoringCase(name, "shift")) {
         return KeyCode::LeftShift;
+    }
+    constexpr std::pair<std::string_view, KeyCode> ARROWS[] = {{"up", KeyCode::UpArrow},
+                                                               {"down", KeyCode::DownArrow},
+                                                               {"left", KeyCode::LeftArrow},
+                                                               {"right", KeyCode::RightArrow}};
+    for (const auto& [arrow, key] : ARROWS) {
+        if (SameIgnoringCase(name, arrow)) {
+            return key;
+        }
     }
     if (name.size() == 1 && std::isdigit(static_cast<unsigned char>(name[0])) != 0) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));

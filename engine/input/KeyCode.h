@@ -62,8 +62,8 @@ enum class KeyCode {
 };
 
 std::string_view ToString(KeyCode key);
-// A key by its name, any case: "Escape", "back" (Escape), "enter", "shift", "p", "period",
-// "5" ...; nullopt for an unknown name.
+// A key by its name, any case: "Escape", "back" (Escape), "enter", "shift", "up" (UpArrow),
+// "p", "period", "5" ...; nullopt for an unknown name.
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 
 }  // namespace engine
