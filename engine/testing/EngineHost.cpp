@@ -61,6 +61,7 @@ std::unique_ptr<EngineHost> EngineHost::Create(const EngineOptions& options) {
     settings.headless = options.headless;
     settings.vsync = options.vsync;
     settings.fonts = options.fonts;
+    settings.windowIcon = options.windowIcon;
     host->renderer_ = Renderer::Create(settings);
     if (host->renderer_ == nullptr) {
         Debug::LogError("EngineHost: no renderer, the engine cannot start");
