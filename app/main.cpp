@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     Kestrova::App::GameServices services(options.dataDir);
+    engine::Debug::Log("kestrova: assets from " + engine::Application::assetsFolder().string());
     Kestrova::App::PortraitPackCheck::Check(engine::Application::assetsFolder());
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }
