@@ -7,15 +7,15 @@
 #include <string_view>
 
 #include "MenuPlayer.h"
-#include "core/KSVGameSceneController.h"
 #include "core/KSVGameState.h"
 #include "core/PrefsManager.h"
 #include "core/PrefsValues.h"
 #include "engine/core/Find.h"
+#include "engine/testing/ScriptRunner.h"
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
-#include "engine/testing/ScriptRunner.h"
+#include "game/KSVGameSceneController.h"
 #include "progress/StatsManager.h"
 
 namespace Kestrova {
