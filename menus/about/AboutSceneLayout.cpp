@@ -36,14 +36,14 @@ constexpr float PANEL_INSET = Theme::SPACE_S;
 constexpr float TEXT_INSET = 40.f;
 constexpr float ROW_HEIGHT = 84.f;
 constexpr float LABEL_SHARE = 0.58f;  // of the row's width, the rest for the value
-constexpr float TECH_TOP = STORY_TOP + STORY_HEIGHT + Theme::SPACE_M;
+constexpr float TECH_TOP = STORY_TOP + STORY_HEIGHT + Theme::SPACE_L;
 constexpr float TECH_HEIGHT = 2.f * PANEL_INSET + 4.f * ROW_HEIGHT;
-constexpr float CREDITS_TOP = TECH_TOP + TECH_HEIGHT + Theme::SPACE_M;
+constexpr float CREDITS_TOP = TECH_TOP + TECH_HEIGHT + Theme::SPACE_L;
 constexpr float LICENCE_HEIGHT = 130.f;
 constexpr float SOURCE_WIDTH = 520.f;
 constexpr float CREDITS_HEIGHT = 2.f * PANEL_INSET + 2.f * ROW_HEIGHT + LICENCE_HEIGHT +
                                  Theme::BUTTON_HEIGHT_SMALL + Theme::SPACE_S;
-constexpr float FEEDBACK_TOP = CREDITS_TOP + CREDITS_HEIGHT + Theme::SPACE_M;
+constexpr float FEEDBACK_TOP = CREDITS_TOP + CREDITS_HEIGHT + Theme::SPACE_XL;
 constexpr float FEEDBACK_HEIGHT = 80.f;
 constexpr float MAIL_TOP = FEEDBACK_TOP + FEEDBACK_HEIGHT + Theme::SPACE_S;
 constexpr float MAIL_WIDTH = 640.f;
