@@ -107,9 +107,9 @@ TEST(AboutScreen, TheMailButtonOpensAMailToTheMakerWithItsSubjectAndBodyEncoded)
     EXPECT_TRUE(mail.starts_with("mailto:" + std::string(SUPPORT_MAIL_ADDRESS) + "?subject="))
         << mail;
     EXPECT_EQ(QueryField(mail, "subject"), "Kestrova%20" + engine::PercentEncode(version));
-    EXPECT_EQ(QueryField(mail, "body"),
-              "%0D%0A%0D%0A--%20%0D%0AKestrova%20" + engine::PercentEncode(version) +
-                  "%20%28de%2C%20LinuxPlayer%29");
+    EXPECT_EQ(QueryField(mail, "body"), "%0D%0A%0D%0A--%20%0D%0AKestrova%20" +
+                                            engine::PercentEncode(version) +
+                                            "%20%28de%2C%20LinuxPlayer%29");
     // Nothing outside the unreserved set is left bare in the fields.
     for (const char* field : {"subject", "body"}) {
         for (char c : QueryField(mail, field)) {
