@@ -151,19 +151,11 @@ TEST_P(MoreGamesShots, EveryRowFitsAndThePictureIsKept) {
     player.driver->RunFor(0.3);
     EXPECT_EQ(ShownNames(player).size(), 11u);
     testing::ExpectLabelsFitApart(*player.driver->Find("MoreGamesScene"));
-    const std::filesystem::path file =
-        std::filesystem::path("artefacts/moregames") / (test_support::ShotName(shot) + ".png");
-    std::filesystem::remove(file);
-    ASSERT_TRUE(player.driver->Capture(file));
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    testing::ExpectPictureKept(*player.driver, "artefacts/moregames", shot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MoreGamesShots,
-                         ::testing::Values(Shot{"en", 540, 960}, Shot{"en", 1536, 2048},
-                                           Shot{"de", 540, 960}, Shot{"de", 1536, 2048},
-                                           Shot{"ja", 540, 960}, Shot{"ja", 1536, 2048},
-                                           Shot{"ko", 540, 960}, Shot{"ko", 1536, 2048},
-                                           Shot{"zh-rCN", 540, 960}, Shot{"zh-rCN", 1536, 2048}),
+                         ::testing::ValuesIn(test_support::FIVE_LANGUAGES_TWO_SIZES),
                          [](const auto& info) { return test_support::ShotName(info.param); });
 
 }  // namespace
