@@ -1,6 +1,6 @@
 #include "menus/controls/AudioManager.h"
 
-#include "core/GameScreenHooks.h"
+#include "game/GameScreenHooks.h"
 #include "core/PrefsManager.h"
 #include "core/PrefsValues.h"
 #include "engine/audio/AudioSource.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameScreenHooks.h"
+#include "game/GameScreenHooks.h"
 #include "core/PrefsManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
