@@ -1,10 +1,10 @@
 #include "menus/controls/AudioManager.h"
 
-#include "game/GameScreenHooks.h"
 #include "core/PrefsManager.h"
 #include "core/PrefsValues.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/GameScreenHooks.h"
 
 namespace Kestrova {
 

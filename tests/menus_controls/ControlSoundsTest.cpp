@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "game/GameScreenHooks.h"
 #include "core/PrefsManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -18,6 +17,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/ScopedLogCapture.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "game/GameScreenHooks.h"
 #include "menus/controls/AudioManager.h"
 #include "menus/controls/ControlSound.h"
 #include "tests/menus/MenuPlayer.h"
