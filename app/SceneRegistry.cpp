@@ -8,10 +8,14 @@
 #include "game/GameStart.h"
 #include "look/WidgetGallery.h"
 #include "menus/MainMenuScene.h"
+#include "menus/about/AboutScene.h"
+#include "menus/controls/ControlSound.h"
+#include "menus/moregames/MoreGamesScene.h"
 #include "menus/settings/SettingsScene.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/LoadingScene.h"
 #include "screens/ScreenScenes.h"
+#include "services/device/PlatformHelper.h"
 
 namespace Kestrova::App {
 
@@ -20,7 +24,13 @@ void RegisterScenes(std::string_view languageCode) {
     Look::RegisterWidgetGallery(languageCode.empty() ? "en" : languageCode);
     RegisterMainMenuScene();
     RegisterScreenScenes();
-    RegisterSettingsScene();  // in place of its stand-in
+    // In place of their stand-ins.
+    RegisterSettingsScene();
+    RegisterAboutScene();
+    RegisterMoreGamesScene();
+    // Managers no screen carries, placed with the first scene.
+    InstallControlSounds();
+    InstallDeviceHelpers();
 }
 
 std::string FirstSceneName(const Options& options) {

@@ -242,6 +242,9 @@ void KSVGameSceneController::RoundOver() {
         Debug::Log(Format("Player answer is: {0}, correctAnswer: {1}", isCorrect,
                           scored->correctPerson ? scored->correctPerson->name : std::string()));
     }
+    if (const auto& verdict = GameScreenHooks::Current().answerVerdict) {
+        verdict(isCorrect);
+    }
     if (isCorrect && scored->correctPerson) {
         auto& gallery = ProgressManager<GalleryAchievementManager>("GalleryAchievementManager");
         if (!gallery.PersonIsUnlocked(*scored->correctPerson)) {

@@ -28,6 +28,7 @@ struct ApplicationState {
     std::filesystem::path dataOverride;
     std::filesystem::path preparedDataFolder;  // last folder created (or tried)
     std::optional<SystemLanguage> languageOverride;
+    std::optional<RuntimePlatform> platformOverride;
     std::string urlOpener{DEFAULT_URL_OPENER};
     std::atomic<bool> quitRequested{false};
 };
@@ -178,6 +179,30 @@ void Application::SetSystemLanguageOverride(std::optional<SystemLanguage> langua
 
 void Application::Quit() {
     State().quitRequested = true;
+}
+
+RuntimePlatform Application::platform() {
+    ApplicationState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.platformOverride.value_or(RuntimePlatform::LinuxPlayer);
+}
+
+void Application::SetPlatformOverride(std::optional<RuntimePlatform> platform) {
+    ApplicationState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.platformOverride = platform;
+}
+
+std::string_view ToString(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::LinuxPlayer:
+            return "LinuxPlayer";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::IPhonePlayer:
+            return "IPhonePlayer";
+    }
+    return {};
 }
 
 bool Application::IsQuitRequested() {
