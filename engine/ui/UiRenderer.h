@@ -14,7 +14,7 @@ class Runtime;
 // canvases by sorting order, objects in tree order, each object's graphics in component order.
 // CanvasGroup alphas fade their subtrees (a subtree at alpha 0 is skipped) and RectMasks clip
 // theirs. Install() hooks the drawing into the runtime's frame, and the decoding of each
-// loading scene's pictures (off the main thread) into its loads.
+// loading scene's pictures (off the main thread) into its loads; it also serves Pictures.
 class UiRenderer {
 public:
     explicit UiRenderer(Renderer& renderer);
