@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "look/Theme.h"
 
 namespace Kestrova {
 
@@ -20,6 +21,12 @@ constexpr std::string_view UNKNOWN = "?";
 void SetText(engine::Text* label, std::string text) {
     if (label != nullptr) {
         label->SetText(std::move(text));
+    }
+}
+
+void SetColor(engine::Text* label, engine::Color color) {
+    if (label != nullptr) {
+        label->SetColor(color);
     }
 }
 
@@ -74,6 +81,8 @@ const engine::Sprite& GalleryRowPanel::shownPortrait() const {
 
 void GalleryRowPanel::ShowPerson(const KSVPerson& person, CopyrightEvent copyrightEvent) {
     SetText(personNameText, person.name);
+    SetColor(counterText, Look::Theme::GOLD);
+    SetColor(personNameText, Look::Theme::TEXT);
     SetShown(questionMarkText, false);
     SetShown(lockText, false);
     // No page stays no page: a bare "https://" would open nothing useful.
@@ -93,6 +102,8 @@ void GalleryRowPanel::ShowPerson(const KSVPerson& person, CopyrightEvent copyrig
 
 void GalleryRowPanel::ShowLocked() {
     SetText(personNameText, std::string(UNKNOWN));
+    SetColor(counterText, Look::Theme::CAPTION);
+    SetColor(personNameText, Look::Theme::CAPTION);
     SetText(questionMarkText, std::string(UNKNOWN));
     SetShown(questionMarkText, true);
     SetShown(lockText, true);
