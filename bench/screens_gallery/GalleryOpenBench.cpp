@@ -19,6 +19,8 @@
 #include "database/GallerySQLThreadHelper.h"
 #include "database/ThreadAdapter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/ScopedLogCapture.h"
