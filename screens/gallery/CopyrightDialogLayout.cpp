@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "core/dialogs/DialogFadeIn.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/dialogs/DialogFadeIn.h"
 #include "look/Elements.h"
 #include "look/WidgetsPanels.h"
 #include "screens/gallery/KSVCopyrightDialogManager.h"

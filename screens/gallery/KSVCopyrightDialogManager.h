@@ -4,7 +4,7 @@
 // licence - whose presses open their pages and leave the dialog up. The cancel button stays
 // hidden. Only OK closes it.
 
-#include "core/dialogs/KSVGameDialogManager.h"
+#include "game/dialogs/KSVGameDialogManager.h"
 
 namespace Kestrova::Dialogs {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "core/KSVPerson.h"
-#include "core/dialogs/GameDialogType.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Sprite.h"
+#include "game/dialogs/GameDialogType.h"
 
 namespace Kestrova {
 class KSVGallerySceneController;
