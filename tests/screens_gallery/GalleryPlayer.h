@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "../core_game/GameAssets.h"
+#include "../game/GameAssets.h"
 #include "database/GallerySQLThreadHelper.h"
 #include "database/ThreadAdapter.h"
 #include "engine/core/GameObject.h"
