@@ -1,6 +1,8 @@
 // Whole games on the game screen, tapped through as a player, with the store checked after each.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -291,7 +293,9 @@ TEST_F(GameFlowTest, QuitWhileTheQuizIsPreparedAbortsItAndScoresNothing) {
 TEST_F(GameFlowTest, NewGameFromTheConfirmationStartsTheSameKindAgain) {
     GamePlayer player(QuizDatabase::Fixture);
     ASSERT_TRUE(player.Start(GameStart::Request::Level(LevelType::LEVEL_2)));
-    const KSVGameState* first = &player.state();
+    // Held, so that the new game's state cannot take the old one's address.
+    const std::shared_ptr<const KSVGameState> firstHeld = player.controller()->gameState;
+    const KSVGameState* first = firstHeld.get();
     ASSERT_TRUE(player.driver->Tap(testing::NEW_GAME_BUTTON));
     ASSERT_TRUE(player.driver->Tap(testing::SURE_YES));
     ASSERT_TRUE(player.StepUntil(
