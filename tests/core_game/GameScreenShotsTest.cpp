@@ -1,4 +1,4 @@
-// Pictures of the game screen in five languages and two sizes, kept as artefacts under
+// Pictures of the game screen in six languages at phone and tablet sizes, kept as artefacts under
 // artefacts/game/ of the build folder for people to look at, with the real portraits (skipped
 // when the build has not staged the pack). The test checks that each is written and that every
 // answer name is shown whole, not shortened.
@@ -100,9 +100,12 @@ TEST_P(GameScreenShots, PortraitQuestionsAndTheFinalDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameScreenShots,
                          ::testing::Values(ShotCase{"en", 540, 960}, ShotCase{"en", 1080, 1920},
+                                           ShotCase{"en", 1536, 2048}, ShotCase{"de", 540, 960},
+                                           ShotCase{"de", 1080, 1920}, ShotCase{"de", 1536, 2048},
                                            ShotCase{"pl", 540, 960}, ShotCase{"pl", 1080, 1920},
                                            ShotCase{"ru", 540, 960}, ShotCase{"ru", 1080, 1920},
                                            ShotCase{"ja", 540, 960}, ShotCase{"ja", 1080, 1920},
+                                           ShotCase{"ja", 1536, 2048},
                                            ShotCase{"zh-rCN", 540, 960},
                                            ShotCase{"zh-rCN", 1080, 1920}),
                          [](const auto& info) { return test_support::ShotName(info.param); });
