@@ -107,8 +107,12 @@ public:
     KSVPersonPtr CheckPlayerAnswer() const;
     // Toggles of the current list that are shown and are not correctToggle.
     int CountActiveIncorrectAnswers(const engine::Toggle* correctToggle) const;
-    // The hint button: the can't-buy message at 0 diamonds, else the hint confirmation.
+    // The hint button: the can't-buy message at 0 diamonds, else the hint confirmation; nothing
+    // when no hint can be had (see CanRemoveOneAnswer).
     void BuyOneHintRemover();
+    // A hint is offered only while a question runs and more than one wrong answer is shown
+    // (one always stays); otherwise the hint button is disabled and nothing is charged.
+    bool CanRemoveOneAnswer() const override;
     // Hides one shown wrong answer at random; always leaves one wrong answer, and disables the
     // hint button when only one is left.
     void RemoveOneAnswer() override;
@@ -180,7 +184,8 @@ private:
     void LayOutBoard(KSVQuizEntry& entry);
     void ShowPanelFor(engine::GameObject* container, engine::GameObject* otherContainer,
                       engine::ToggleGroup* fourPanel, engine::ToggleGroup* sixPanel, bool useFour);
-    void ResetHintButton();
+    // Enabled and opaque exactly while CanRemoveOneAnswer(), else disabled and half transparent.
+    void UpdateHintButton();
     void SwitchOffCurrentToggles();
     bool IsPortraitQuestion() const;
     void ResetPanels();

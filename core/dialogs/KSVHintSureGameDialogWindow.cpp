@@ -5,6 +5,7 @@
 #include "core/TextLookup.h"
 #include "core/dialogs/KSVGameDialogManager.h"
 #include "core/dialogs/KSVGameSceneDialogActions.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 
 namespace Kestrova::Dialogs {
@@ -48,6 +49,13 @@ void KSVHintSureGameDialogWindow::ShowCantBuyHintDialog() {
 
 void KSVHintSureGameDialogWindow::OkBuyHintAction() {
     if (gameSceneController == nullptr) {
+        return;
+    }
+    // The question may have ended, or its wrong answers run short, while the dialog was open.
+    if (!gameSceneController->CanRemoveOneAnswer()) {
+        engine::Debug::LogWarning(
+            engine::Format("{0}: OkBuyHintAction: no answer can be removed now; nothing is charged",
+                           loggerClassName));
         return;
     }
     if (KSVGameState* gameState = gameSceneController->GetGameState()) {
