@@ -339,6 +339,17 @@ void ExpectNear(const engine::Color& actual, const engine::Color& expected) {
     EXPECT_NEAR(actual.b, expected.b, TOLERANCE);
 }
 
+TEST_F(GameFlowTest, AStoreWithCountsOutOfRangeStillGivesAGameToPlay) {
+    GamePlayer player(QuizDatabase::Fixture);
+    testing::StoreSettings({.type = PrefsValues::QuestionsType::TEXT});
+    engine::PlayerPrefs::SetInt(PrefsManager::KEY_QUESTIONS_NUMBER, 9);  // hand-edited
+    engine::PlayerPrefs::SetInt(PrefsManager::KEY_ANSWERS_NUMBER, -4);
+    ASSERT_TRUE(player.Start(GameStart::Request::Free()));
+    EXPECT_EQ(player.Text(testing::ROUND_TEXT), "1/15");
+    EXPECT_EQ(player.state().GetCurrentQuizEntry()->peopleList.size(), 4u);
+    EXPECT_TRUE(player.driver->IsVisible("GameCanvas/Board/NameAnswers/FourNames/Answer3"));
+}
+
 TEST_F(GameFlowTest, TheQuestionCardShowsItsOwnColourWhileTheQuizIsPrepared) {
     GamePlayer player(QuizDatabase::Fixture);
     testing::StoreSettings(

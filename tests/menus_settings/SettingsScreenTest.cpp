@@ -140,10 +140,11 @@ const ShownCase SHOWN_CASES[] = {
       {QUESTIONS_VALUE, "50"},
       {ANSWERS_VALUE, "4"}},
      1},
-    // Numbers no value stands for: each control keeps its first value, and says so in the log.
+    // Numbers no value stands for: the timer and the type keep their controls' first values
+    // (and say so in the log); the counts of questions and answers read as first-start values.
     {"StoredNumbersOutOfRange",
      StoredSettings{0, 9, -2, 7, 3},
-     {{TIMER_VALUE, "10"}, {QUESTIONS_VALUE, "10"}, {ANSWERS_VALUE, "4"}},
+     {{TIMER_VALUE, "10"}, {QUESTIONS_VALUE, "15"}, {ANSWERS_VALUE, "4"}},
      0},
 };
 
