@@ -16,6 +16,7 @@
 //
 // The controls are set up with the screen (GameScene.cpp); one that is missing is skipped.
 // Main thread only.
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -164,6 +165,9 @@ public:
     Dialogs::KSVHintSureGameDialogWindow* hintSureDialog = nullptr;
     engine::Animator* answerButtonAnimator = nullptr;
     engine::Button* hintButton = nullptr;
+    // The screen's layout of the question card for portrait (true) or name questions; may be
+    // empty.
+    std::function<void(bool portraitAnswers)> arrangeQuestionCard;
     std::shared_ptr<const engine::Sprite> correctSprite;
     GameEventListener timeIsUpListener;
     std::unique_ptr<KSVGamePointsHelper> gamePointsHelper;

@@ -101,7 +101,11 @@ void KSVGameSceneController::SwapObjectsAtIndexes(PeopleList& list, int index1, 
 void KSVGameSceneController::LayOutBoard(KSVQuizEntry& entry) {
     const bool useFour = static_cast<std::int32_t>(entry.peopleList.size()) ==
                          AnswerNumberMethods::GetGameValue(PrefsValues::AnswersNumber::FOUR);
-    if (entry.typeQuiz == KSVQuizEntry::QuizType::CHOOSE_PERSON_BY_IMG) {
+    const bool portraits = entry.typeQuiz == KSVQuizEntry::QuizType::CHOOSE_PERSON_BY_IMG;
+    if (arrangeQuestionCard) {
+        arrangeQuestionCard(portraits);
+    }
+    if (portraits) {
         ShowPanelFor(containerAnswerImagePanel, containerAnswerButtonPanel, answerFourImagePanel,
                      answerSixImagePanel, useFour);
         currentActiveToggleList = useFour ? &answerFourToggleImageList : &answerSixToggleImageList;
