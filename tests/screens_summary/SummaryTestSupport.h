@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/KSVGameSceneController.h"
 #include "core/KSVGameState.h"
 #include "core/PrefsManager.h"
 #include "core/PrefsValues.h"
@@ -25,6 +24,7 @@
 #include "engine/platform/ScopedLogCapture.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Toggle.h"
+#include "game/KSVGameSceneController.h"
 #include "look/Elements.h"
 #include "screens/KSVSceneLoader.h"
 #include "screens/KSVSceneLoadingHelper.h"
@@ -33,7 +33,7 @@
 #include "screens/summary/KSVSummaryDetailsSceneController.h"
 #include "screens/summary/KSVSummarySceneController.h"
 #include "screens/summary/SummaryScenes.h"
-#include "tests/core_game/GameAssets.h"
+#include "tests/game/GameAssets.h"
 #include "tests/support/ScreenSteps.h"
 
 namespace Kestrova::testing {
