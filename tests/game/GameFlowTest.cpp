@@ -1,9 +1,6 @@
 // Whole games on the game screen, tapped through as a player, with the store checked after each.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +12,7 @@
 #include "look/Theme.h"
 #include "progress/LevelAchievementManager.h"
 #include "progress/StatsManager.h"
+#include "tests/engine_ui/PixelProbe.h"
 
 namespace Kestrova {
 namespace {
@@ -312,24 +310,13 @@ TEST_F(GameFlowTest, NewGameFromTheConfirmationStartsTheSameKindAgain) {
     ExpectStats({1, 0, 0, 1, 0, 1, 4});
 }
 
-// The colour of the window pixel under a canvas point of a freshly captured frame.
-engine::Color CapturedColorAt(GamePlayer& player, engine::PointF canvasPoint) {
-    const std::filesystem::path file = player.files.data() / "probe.png";
-    EXPECT_TRUE(player.driver->Capture(file));
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) {
-        ADD_FAILURE() << "cannot read " << file;
-        return {};
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    const float scale = static_cast<float>(rgba->w) / 1080.f;  // 540 x 960: no letterbox
-    const int x = static_cast<int>(canvasPoint.x * scale);
-    const int y = static_cast<int>(canvasPoint.y * scale);
-    const auto* pixel = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    const engine::Color color{pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, 1.f};
-    SDL_FreeSurface(rgba);
-    return color;
+// The colour of the window pixel under a canvas point of the last frame drawn.
+engine::Color DrawnColorAt(GamePlayer& player, engine::PointF canvasPoint) {
+    const float scale = 540.f / 1080.f;  // the player's 540 x 960 window: no letterbox
+    const SDL_Color pixel =
+        enginetest::PixelAt(player.driver->renderer(), static_cast<int>(canvasPoint.x * scale),
+                            static_cast<int>(canvasPoint.y * scale));
+    return {pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f, 1.f};
 }
 
 void ExpectNear(const engine::Color& actual, const engine::Color& expected) {
@@ -359,7 +346,7 @@ TEST_F(GameFlowTest, TheQuestionCardShowsItsOwnColourWhileTheQuizIsPrepared) {
     ASSERT_FALSE(player.state().quizList.has_value()) << "the quiz came before the check";
     const auto center = player.driver->CenterOf("GameCanvas/Board/QuestionCard/QuestionImage");
     ASSERT_TRUE(center.has_value());
-    ExpectNear(CapturedColorAt(player, *center), Look::Theme::PANEL);
+    ExpectNear(DrawnColorAt(player, *center), Look::Theme::PANEL);
 
     ASSERT_TRUE(player.WaitForQuestion());  // then the portrait fills it
     EXPECT_FALSE(player.controller()->mainQuestionImage->sprite().IsEmpty());
