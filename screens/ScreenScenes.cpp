@@ -7,6 +7,7 @@
 #include "core/KSVGameSceneController.h"
 #include "screens/PlaceholderScenes.h"
 #include "screens/ScreenScene.h"
+#include "screens/category/CategoryScene.h"
 #include "screens/statistics/StatisticsScene.h"
 #include "screens/summary/SummaryScenes.h"
 
@@ -16,6 +17,7 @@ void RegisterScreenScenes(LoadingSceneSetup setup) {
     RegisterLoadingScene(std::move(setup));
     RegisterScreenScene(std::string(KSVGameSceneController::SceneName), BuildGameScene);
     RegisterPlaceholderScenes();
+    RegisterCategoryScene();
     RegisterStatisticsScene();
     RegisterSummaryScenes();
 }
