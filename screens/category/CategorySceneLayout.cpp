@@ -48,7 +48,7 @@ constexpr float ROW_HEIGHT = 132.f;
 constexpr float ROW_GAP = 12.f;
 constexpr float PAGE_CONTROL_BOTTOM = 48.f;
 
-constexpr float SUMMARY_ICON = 56.f;
+constexpr float SUMMARY_ICON = 48.f;
 constexpr float PLAY_SIZE = 80.f;
 constexpr float PLAY_ICON = 40.f;
 constexpr Vector2 UNLOCK_SIZE{184.f, 96.f};
@@ -90,7 +90,7 @@ void MakeHeader(engine::GameObject& canvas, CategorySceneParts& parts) {
                                          Theme::GOLD, HorizontalAlign::Left);
     parts.summaryText->SetWrap(false);
     engine::RectTransform::Of(parts.summaryText->gameObject())
-        .Stretch(SUMMARY_ICON + Theme::SPACE_S, 0.f, Theme::SPACE_S, 0.f);
+        .Stretch(SUMMARY_ICON + Theme::SPACE_XS, 0.f, 0.f, 0.f);
 
     for (int i = 0; i < 3; ++i) {
         engine::Text& caption = Look::MakeLabel(header, COLUMNS[i].name, COLUMNS[i].caption,
