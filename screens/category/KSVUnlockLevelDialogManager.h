@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/dialogs/KSVGameDialogManager.h"
+#include "game/dialogs/KSVGameDialogManager.h"
 
 namespace engine {
 class Button;

@@ -20,8 +20,8 @@
 #include <string_view>
 
 #include "core/GameEventListener.h"
-#include "core/dialogs/GameDialogType.h"
 #include "engine/core/Component.h"
+#include "game/dialogs/GameDialogType.h"
 
 namespace Kestrova {
 

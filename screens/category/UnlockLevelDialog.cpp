@@ -4,13 +4,13 @@
 #include <string_view>
 #include <utility>
 
-#include "core/dialogs/DialogButtonRow.h"
-#include "core/dialogs/DialogFadeIn.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/dialogs/DialogButtonRow.h"
+#include "game/dialogs/DialogFadeIn.h"
 #include "look/Elements.h"
 #include "look/Theme.h"
 #include "look/WidgetsBars.h"
