@@ -241,11 +241,13 @@ void Renderer::DrawPicture(const std::filesystem::path& path, const RectF& rect,
     DrawPicture(LoadPicture(path), rect, tint, preserveAspect);
 }
 
-void Renderer::DrawText(const TextLayout& layout, const RectF& box, Color color) {
+void Renderer::DrawText(const TextLayout& layout, const RectF& box, Color color,
+                        float glyphScale) {
     if (impl->ClipIsEmpty()) {
         return;
     }
-    impl->textPainter->Draw(layout, impl->transform, box, impl->ToColor(color), impl->Clip());
+    impl->textPainter->Draw(layout, impl->transform, box, impl->ToColor(color), impl->Clip(),
+                            glyphScale);
 }
 
 void Renderer::DrawText(std::string_view text, const TextStyle& style, const RectF& box,

@@ -72,7 +72,9 @@ public:
                      Color tint = Color::WHITE, bool preserveAspect = false);
 
     // Text: a layout from text() drawn in its box, or laid out here at style.fontSizePx.
-    void DrawText(const TextLayout& layout, const RectF& box, Color color);
+    // glyphScale draws the layout that much larger or smaller (a screen fitted into part of
+    // the canvas); the box is already on the canvas.
+    void DrawText(const TextLayout& layout, const RectF& box, Color color, float glyphScale = 1.f);
     void DrawText(std::string_view text, const TextStyle& style, const RectF& box, Color color);
     TextLayoutEngine& text();
 

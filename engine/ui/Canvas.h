@@ -26,12 +26,18 @@ public:
 
     RectTransform& rectTransform() const;
 
+    // An overlay canvas (an advert's banner or full-screen panel) is laid out on the whole
+    // reference canvas even while the screens keep clear of a bottom strip (ScreenArea).
+    bool fillsWholeCanvas() const { return fillsWholeCanvas_; }
+    void SetFillsWholeCanvas(bool value) { fillsWholeCanvas_ = value; }
+
 protected:
     void Awake() override;
 
 private:
     int sortingOrder_ = 0;
     std::optional<float> scaleOverride_;
+    bool fillsWholeCanvas_ = false;
 };
 
 }  // namespace engine

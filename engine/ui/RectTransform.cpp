@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenArea.h"
 
 namespace engine {
 
@@ -137,12 +139,23 @@ void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays) {
     SetLocalPosition(DividedBy(before.origin - parentSpace.origin, parentSpace.scale));
 }
 
-RectTransform::Space RectTransform::RootSpace() {
-    return {
-        Vector2::ZERO,
-        Vector2::ONE,
-        {static_cast<float>(Screen::REFERENCE_WIDTH), static_cast<float>(Screen::REFERENCE_HEIGHT)},
-        Vector2::ZERO};
+RectTransform::Space RectTransform::RootSpace() const {
+    const Vector2 canvas{static_cast<float>(Screen::REFERENCE_WIDTH),
+                         static_cast<float>(Screen::REFERENCE_HEIGHT)};
+    const auto* own = gameObject().GetComponent<Canvas>();
+    if (ScreenArea::bottomStripPx() <= 0.f || (own != nullptr && own->fillsWholeCanvas())) {
+        return {Vector2::ZERO, Vector2::ONE, canvas, Vector2::ZERO};
+    }
+    const float scale = ScreenArea::Scale();
+    return {{ScreenArea::Left(), 0.f}, {scale, scale}, canvas, Vector2::ZERO};
+}
+
+float RectTransform::screenAreaScale() const {
+    const RectTransform* root = this;
+    while (const RectTransform* parent = root->parentRect()) {
+        root = parent;
+    }
+    return root->RootSpace().scale.y;
 }
 
 RectTransform::Space RectTransform::ParentSpace() const {

@@ -11,7 +11,8 @@ namespace engine {
 // (fractions of the parent, 0,0 top-left), a pivot (fraction of its own rectangle), the pivot's
 // offset from the anchors and the size beyond the anchors' span. Units are reference-canvas
 // pixels (1080 x 1920) before the scales of the object and its ancestors. An object whose parent
-// has no RectTransform is placed in the whole reference canvas.
+// has no RectTransform is placed in the screen area (ScreenArea: the whole reference canvas
+// unless a bottom strip is kept).
 //
 // Values are kept as set and the rectangles computed on request, so a parent's change is seen
 // at once by its children.
@@ -62,6 +63,9 @@ public:
     PointF LocalToCanvas(Vector2 local) const;
     Vector2 CanvasToLocal(PointF canvasPoint) const;
     Vector2 canvasScale() const;
+    // The scale the screen area (ScreenArea) gives this object's tree: 1 unless the tree is
+    // fitted above a bottom strip.
+    float screenAreaScale() const;
 
     // The parent's RectTransform, if it has one.
     RectTransform* parentRect() const;
@@ -78,7 +82,8 @@ private:
         Vector2 size;
         Vector2 pivot;
     };
-    static Space RootSpace();
+    // The reference canvas, or the screen area for a root that does not fill the canvas.
+    Space RootSpace() const;
     Space ParentSpace() const;
     Space OwnSpace() const;
     Space SpaceIn(const Space& parent) const;

@@ -54,7 +54,8 @@ void Text::Draw(Renderer& renderer) {
         return;
     }
     const TextLayout& layout = LayoutWith(renderer.text());
-    renderer.DrawText(layout, rectTransform().GetCanvasRect(), color);
+    renderer.DrawText(layout, rectTransform().GetCanvasRect(), color,
+                      rectTransform().screenAreaScale());
 }
 
 const TextLayout& Text::LayoutWith(TextLayoutEngine& engine) {

@@ -18,7 +18,8 @@ class TextLayoutEngine;
 // is set at the largest size in [minSize, maxSize] at which its text fits the rectangle (the
 // minimum when none does); otherwise at fontSize. The label is laid out again only when its
 // text, settings or rectangle size changed since the last layout. Scales of the label and its
-// ancestors move and stretch its box but do not resize the glyphs.
+// ancestors move and stretch its box but do not resize the glyphs; only the screen area's fit
+// (ScreenArea) does.
 class Text final : public Graphic {
 public:
     const std::string& text() const { return text_; }

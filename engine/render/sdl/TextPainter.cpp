@@ -63,15 +63,15 @@ TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
 TextPainter::~TextPainter() = default;
 
 void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& transform,
-                       const RectF& box, SDL_Color color, const SDL_Rect& clip) {
+                       const RectF& box, SDL_Color color, const SDL_Rect& clip, float glyphScale) {
     if (color.a == 0) {
         return;
     }
-    const int sizePx =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(layout.style.fontSizePx) *
-                                                 transform.scale())));
+    const int sizePx = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(layout.style.fontSizePx) *
+                                        transform.scale() * glyphScale)));
     for (const TextLine& line : layout.lines) {
-        if (!MayShow(line, transform, box, sizePx, clip)) {
+        if (!MayShow(line, transform, box, sizePx, glyphScale, clip)) {
             continue;  // off screen (a scrolled list): not rasterised at all
         }
         for (const TextRun& run : line.runs) {
@@ -80,8 +80,8 @@ void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& 
             if (entry == nullptr) {
                 continue;
             }
-            const PointF origin =
-                transform.ToDevice(PointF{box.x + line.x + run.x, box.y + line.baselineY});
+            const PointF origin = transform.ToDevice(PointF{
+                box.x + (line.x + run.x) * glyphScale, box.y + line.baselineY * glyphScale});
             const SDL_Rect place{static_cast<int>(std::lround(origin.x)),
                                  static_cast<int>(std::lround(origin.y)) - entry->ascent,
                                  entry->width, entry->height};
@@ -92,18 +92,20 @@ void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& 
 }
 
 bool TextPainter::MayShow(const TextLine& line, const detail::CanvasTransform& transform,
-                          const RectF& box, int sizePx, const SDL_Rect& clip) const {
+                          const RectF& box, int sizePx, float glyphScale,
+                          const SDL_Rect& clip) const {
     if (line.runs.empty()) {
         return false;
     }
-    const PointF origin = transform.ToDevice(PointF{box.x + line.x, box.y + line.baselineY});
+    const PointF origin = transform.ToDevice(
+        PointF{box.x + line.x * glyphScale, box.y + line.baselineY * glyphScale});
     const auto& metrics = fonts.MetricsOf(line.runs.front().fontFace, sizePx);
     // Grown by the size on every side: glyphs may reach a little beyond their advances.
     const float margin = static_cast<float>(sizePx);
     const float top = origin.y - static_cast<float>(metrics.ascent) - margin;
     const float bottom = origin.y + static_cast<float>(metrics.descent) + margin;
     const float left = origin.x - margin;
-    const float right = origin.x + line.width * transform.scale() + margin;
+    const float right = origin.x + line.width * transform.scale() * glyphScale + margin;
     return bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h) &&
            right > static_cast<float>(clip.x) && left < static_cast<float>(clip.x + clip.w);
 }

@@ -27,7 +27,7 @@ public:
 
     // Lines wholly outside the device rectangle `clip` are skipped.
     void Draw(const TextLayout& layout, const detail::CanvasTransform& transform, const RectF& box,
-              SDL_Color color, const SDL_Rect& clip);
+              SDL_Color color, const SDL_Rect& clip, float glyphScale = 1.f);
     // Call once a frame: forgets runs not drawn for a while.
     void EndFrame();
 
@@ -35,7 +35,7 @@ private:
     struct Entry;
 
     bool MayShow(const TextLine& line, const detail::CanvasTransform& transform, const RectF& box,
-                 int sizePx, const SDL_Rect& clip) const;
+                 int sizePx, float glyphScale, const SDL_Rect& clip) const;
     const Entry* Raster(int face, int sizePx, SDL_Color color, std::string_view text);
 
     SDL_Renderer* renderer;
