@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/platform/Format.h"
+#include "engine/sdk/ads/AdFill.h"
 
 namespace Kestrova::App {
 
@@ -55,6 +56,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             ok = value(options.portraitsDir);
         } else if (arg == "--scene") {
             ok = value(options.scene);
+        } else if (arg == "--ad-fill") {
+            ok = value(options.adFill) && engine::ads::AdFill::Parse(options.adFill).has_value();
+        } else if (arg == "--ad-test-mode") {
+            options.adTestMode = true;
         } else if (arg == "--game") {
             ok = value(options.game);
             if (ok && options.game == "level") {
@@ -87,6 +92,9 @@ std::string UsageText(std::string_view programName) {
         "  --game free       start a free game with the stored settings\n"
         "  --game level N    start the level game N (1 to 10)\n"
         "  --scene NAME      show one scene alone (DemoScene, WidgetGallery ...)\n"
+        "  --ad-fill FILL    adverts the advertising stand-in has: always (default), never,\n"
+        "                    or a share such as 50%\n"
+        "  --ad-test-mode    request the advertising SDK's test units\n"
         "  --headless        draw into memory on a virtual clock, no window\n"
         "  --script FILE     headless driver script, one command per line: load SCENE |\n"
         "                    tap PATH | wait SECONDS | step [FRAMES] | key NAME (back, enter,\n"

@@ -23,7 +23,9 @@ struct Options {
     std::string portraitsDir;
     std::string scene;       // a scene to show instead of a game
     std::string game;        // a game to start: "free" or "level N"; empty: the main menu
-    bool sizeGiven = false;  // --size was on the command line
+    std::string adFill = "always";  // how often the advert stand-in has an advert
+    bool adTestMode = false;        // the advert SDK's test units in place of the game's own
+    bool sizeGiven = false;         // --size was on the command line
     bool showHelp = false;
     bool showVersion = false;
 };

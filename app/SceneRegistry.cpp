@@ -15,6 +15,7 @@
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/LoadingScene.h"
 #include "screens/ScreenScenes.h"
+#include "services/adverts/InstallAdverts.h"
 #include "services/device/PlatformHelper.h"
 
 namespace Kestrova::App {
@@ -31,6 +32,7 @@ void RegisterScenes(std::string_view languageCode) {
     // Managers no screen carries, placed with the first scene.
     InstallControlSounds();
     InstallDeviceHelpers();
+    InstallAdverts();
 }
 
 std::string FirstSceneName(const Options& options) {

@@ -12,16 +12,30 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
+#include "engine/sdk/ads/AdvertisingSdk.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
 #include "engine/testing/WindowLoop.h"
+#include "services/adverts/AdMobManager.h"
 
 namespace {
 
 using Kestrova::App::Options;
 
 constexpr int kMaxLoadFrames = 600;
+// Headless runs step a virtual clock much faster than real time: the advert stand-in answers
+// its loads sooner, so a script's waits see them.
+constexpr double kHeadlessAdLoadDelaySeconds = 0.05;
 constexpr const char* kWindowIcon = "Icons/app_icon.svg";
+
+void ConfigureAdverts(const Options& options) {
+    namespace ads = engine::ads;
+    ads::AdvertisingSdk::SetFill(ads::AdFill::Parse(options.adFill).value_or(ads::AdFill::Always()));
+    if (options.headless) {
+        ads::AdvertisingSdk::SetLoadDelaySeconds(kHeadlessAdLoadDelaySeconds);
+    }
+    Kestrova::AdMobManager::SetTestModeForNewInstance(options.adTestMode);
+}
 
 engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     engine::testing::EngineOptions engine;
@@ -111,5 +125,8 @@ int main(int argc, char** argv) {
     Kestrova::App::GameServices services(options.dataDir);
     engine::Debug::Log("kestrova: assets from " + engine::Application::assetsFolder().string());
     Kestrova::App::PortraitPackCheck::Check(engine::Application::assetsFolder());
-    return options.headless ? RunHeadless(options) : RunWindow(options);
+    ConfigureAdverts(options);
+    const int status = options.headless ? RunHeadless(options) : RunWindow(options);
+    engine::ads::AdvertisingSdk::Shutdown();
+    return status;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Addresses of the build, kept in one place: store pages, the support mail address and the
-// page of the logo's source.
+// Settings of the build, kept in one place: store pages, the support mail address, the page of
+// the logo's source and the advert identifiers.
 
 #include <array>
 #include <string_view>
@@ -34,5 +34,23 @@ inline constexpr std::string_view SUPPORT_MAIL_ADDRESS = "support@bramwit.exampl
 // The page of the game logo's source (the about screen's logo button); empty leaves the
 // button out.
 inline constexpr std::string_view LOGO_SOURCE_PAGE_URL = "https://bramwit.example/kestrova/logo";
+
+// The advertising identifiers of one platform: the application's and one unit per kind of
+// advert. The advertising manager takes the SDK's own test units in their place in test mode.
+struct AdvertIdentifiers {
+    std::string_view applicationId;
+    std::string_view bannerUnitId;
+    std::string_view interstitialUnitId;
+    std::string_view rewardedUnitId;
+    std::string_view rewardedInterstitialUnitId;
+};
+
+inline constexpr AdvertIdentifiers ANDROID_ADVERT_IDENTIFIERS{
+    "bramwit-kestrova-android~app", "bramwit-kestrova-android/banner",
+    "bramwit-kestrova-android/interstitial", "bramwit-kestrova-android/rewarded",
+    "bramwit-kestrova-android/rewarded-interstitial"};
+inline constexpr AdvertIdentifiers IOS_ADVERT_IDENTIFIERS{
+    "bramwit-kestrova-ios~app", "bramwit-kestrova-ios/banner", "bramwit-kestrova-ios/interstitial",
+    "bramwit-kestrova-ios/rewarded", "bramwit-kestrova-ios/rewarded-interstitial"};
 
 }  // namespace Kestrova

@@ -245,4 +245,8 @@ GameDialogs BuildGameDialogs(engine::GameObject& parent) {
     return {gameOver, sure, hint, roundOver, surePanel, hintPanel};
 }
 
+KSVGameDialogManager& BuildMessageDialog(engine::GameObject& parent, std::string name) {
+    return BuildConfirmation(parent, std::move(name));
+}
+
 }  // namespace Kestrova::Dialogs

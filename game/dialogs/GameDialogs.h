@@ -11,6 +11,8 @@
 //   "SureDialog/Card", "HintSureDialog/Card"   Title, Text, NoButton, YesButton
 //   "GameDialogWindows"  the three windows, always active (their refusal follow-ups run there)
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 
 namespace Kestrova::Dialogs {
@@ -37,5 +39,9 @@ struct GameDialogs {
 // `parent` should fill the canvas (the panels stretch over it); it is normally the screen's
 // canvas object. Build the dialogs after the rest of the screen so they lie on top.
 GameDialogs BuildGameDialogs(engine::GameObject& parent);
+
+// A message box of the same look for another screen: title, body and one or two buttons (one
+// alone reads "OK"), closed at first. `parent` as above.
+KSVGameDialogManager& BuildMessageDialog(engine::GameObject& parent, std::string name);
 
 }  // namespace Kestrova::Dialogs

@@ -12,12 +12,14 @@ RewardedAd::RewardedAd(std::string unitId) : unitId_(std::move(unitId)) {}
 
 void RewardedAd::LoadAd(const AdRequest& request) {
     const std::weak_ptr<RewardedAd> self = weak_from_this();
+    loading_ = true;
     AdvertisingSdk::Load(AdKind::Rewarded, unitId_, request,
                          [self](std::optional<HouseAdvert> advert, AdError error) {
                              auto ad = self.lock();
                              if (ad == nullptr) {
                                  return;
                              }
+                             ad->loading_ = false;
                              if (advert) {
                                  ad->advert_ = std::move(advert);
                                  if (ad->OnAdLoaded) {

@@ -28,6 +28,8 @@ public:
 
     void LoadAd(const AdRequest& request);
     bool IsLoaded() const { return advert_.has_value(); }
+    // A load was asked for and has not been answered yet.
+    bool IsLoading() const { return loading_; }
     // Covers the screen when loaded (the advert is used up); else OnAdFailedToShow follows.
     void Show();
 
@@ -36,6 +38,7 @@ public:
 private:
     std::string unitId_;
     std::optional<HouseAdvert> advert_;
+    bool loading_ = false;
 };
 
 }  // namespace engine::ads

@@ -1,0 +1,32 @@
+#include "services/adverts/InstallAdverts.h"
+
+#include "engine/core/SceneManager.h"
+#include "screens/KSVSceneLoader.h"
+#include "screens/category/UnlockDialogHooks.h"
+#include "services/adverts/AdMobManager.h"
+#include "services/adverts/DiamondRewardsOnScreens.h"
+#include "services/adverts/RewardAdHelper.h"
+
+namespace Kestrova {
+
+int InstallAdverts() {
+    KSVSceneLoader::SetPromoHook([] {
+        AdMobManager& manager = AdMobManager::Instance();
+        manager.PromoWasShown = false;
+        manager.PromoCounter = 0;
+        return true;
+    });
+    UnlockDialogHooks::Current().giveRewardedAd = [] { RewardAdHelper::GiveRewardedAd(); };
+    return engine::SceneManager::AddLoadStep([](engine::Scene& scene) -> engine::LoadPoll {
+        AddDiamondRewards(scene);
+        return {};
+    });
+}
+
+void RemoveAdverts(int loadStepId) {
+    KSVSceneLoader::SetPromoHook({});
+    UnlockDialogHooks::Current().giveRewardedAd = nullptr;
+    engine::SceneManager::RemoveLoadStep(loadStepId);
+}
+
+}  // namespace Kestrova
