@@ -124,8 +124,7 @@ std::string AdMobManager::UnitId(AdMobPlacementType placement) const {
         case AdMobPlacementType::Banner:
             return testMode ? ads::TEST_BANNER_UNIT_ID : std::string(ids.bannerUnitId);
         case AdMobPlacementType::Interstitial:
-            return testMode ? ads::TEST_INTERSTITIAL_UNIT_ID
-                            : std::string(ids.interstitialUnitId);
+            return testMode ? ads::TEST_INTERSTITIAL_UNIT_ID : std::string(ids.interstitialUnitId);
         case AdMobPlacementType::RewardedVideo:
             return testMode ? ads::TEST_REWARDED_UNIT_ID : std::string(ids.rewardedUnitId);
     }
@@ -162,8 +161,7 @@ void AdMobManager::CreateInterstitial() {
     if (interstitial_ != nullptr) {
         interstitial_->Destroy();
     }
-    interstitial_ =
-        std::make_shared<ads::InterstitialAd>(UnitId(AdMobPlacementType::Interstitial));
+    interstitial_ = std::make_shared<ads::InterstitialAd>(UnitId(AdMobPlacementType::Interstitial));
     const engine::WeakRef<AdMobManager> self(this);
     interstitial_->OnAdLoaded = [] { Log("HandleInterstitialLoaded event received"); };
     interstitial_->OnAdFailedToLoad = [](const ads::AdError& error) {
@@ -199,8 +197,8 @@ void AdMobManager::CreateRewardedVideo() {
     };
     rewardedAd_->OnAdOpening = [] { Log("HandleRewardBasedVideoOpened event received"); };
     rewardedAd_->OnUserEarnedReward = [](const ads::AdReward& reward) {
-        Log("HandleRewardBasedVideoRewarded event received for " + AmountText(reward.amount) +
-            " " + reward.type);
+        Log("HandleRewardBasedVideoRewarded event received for " + AmountText(reward.amount) + " " +
+            reward.type);
         RewardAdHelper::GiveRewardedAd();
     };
     rewardedAd_->OnAdClosed = [self] {

@@ -48,8 +48,9 @@ void DiamondCounter::OnDisable() {
 void DiamondCounter::Refresh() {
     if (diamondCounterText != nullptr) {
         diamondCounterText->SetText(engine::Format(
-            "{0}", engine::PlayerPrefs::GetInt(KSVGameState::HEALTH_DIAMOND_NUMBER_PREF,
-                                               KSVGamePointsHelper::INITIAL_DIAMOND_HEALTH_NUMBER)));
+            "{0}",
+            engine::PlayerPrefs::GetInt(KSVGameState::HEALTH_DIAMOND_NUMBER_PREF,
+                                        KSVGamePointsHelper::INITIAL_DIAMOND_HEALTH_NUMBER)));
     }
 }
 

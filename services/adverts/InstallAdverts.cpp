@@ -1,5 +1,6 @@
 #include "services/adverts/InstallAdverts.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "screens/KSVSceneLoader.h"
 #include "screens/category/UnlockDialogHooks.h"
@@ -26,7 +27,9 @@ int InstallAdverts() {
 void RemoveAdverts(int loadStepId) {
     KSVSceneLoader::SetPromoHook({});
     UnlockDialogHooks::Current().giveRewardedAd = nullptr;
-    engine::SceneManager::RemoveLoadStep(loadStepId);
+    if (engine::Runtime::Exists()) {  // the steps go with their runtime
+        engine::SceneManager::RemoveLoadStep(loadStepId);
+    }
 }
 
 }  // namespace Kestrova

@@ -26,8 +26,7 @@ constexpr std::string_view UNIT = "game/rewarded";
 constexpr std::string_view CLOSE = "AdvertisingSdkFullScreenAd/CloseButton";
 
 // Dispatches (and steps the driver, when there is one) until done or two real seconds pass.
-bool DispatchUntil(const std::function<bool()>& done,
-                   testing::HeadlessDriver* driver = nullptr) {
+bool DispatchUntil(const std::function<bool()>& done, testing::HeadlessDriver* driver = nullptr) {
     const auto limit = Clock::now() + std::chrono::seconds(2);
     while (!done()) {
         if (Clock::now() > limit) {
@@ -57,10 +56,10 @@ TEST(AdFill, ParsesTheThreeFormsAndRefusesTheRest) {
         std::string_view text;
         std::optional<double> share;
     };
-    for (const Case& c : {Case{"always", 1.0}, Case{"never", 0.0}, Case{"0.25", 0.25},
-                          Case{"30%", 0.3}, Case{"100%", 1.0}, Case{"", std::nullopt},
-                          Case{"1.5", std::nullopt}, Case{"-0.1", std::nullopt},
-                          Case{"half", std::nullopt}, Case{"30 %", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"always", 1.0}, Case{"never", 0.0}, Case{"0.25", 0.25}, Case{"30%", 0.3},
+          Case{"100%", 1.0}, Case{"", std::nullopt}, Case{"1.5", std::nullopt},
+          Case{"-0.1", std::nullopt}, Case{"half", std::nullopt}, Case{"30 %", std::nullopt}}) {
         const std::optional<AdFill> fill = AdFill::Parse(c.text);
         ASSERT_EQ(fill.has_value(), c.share.has_value()) << c.text;
         if (fill) {
@@ -117,14 +116,11 @@ TEST_F(AdvertisingSdkTest, AShareFillsAboutThatShareOfTheLoads) {
 }
 
 TEST_F(AdvertisingSdkTest, EveryRequestIsRecordedWithItsExtrasInOrder) {
-    RewardedInterstitialAd::Load(TEST_REWARDED_INTERSTITIAL_UNIT_ID,
-                                 AdRequest::Builder()
-                                     .AddExtra("npa", "0")
-                                     .AddExtra("max_ad_content_rating", "T")
-                                     .Build(),
-                                 {});
-    auto banner =
-        std::make_shared<BannerView>("game/banner", AdSize::Banner(), AdPosition::Bottom);
+    RewardedInterstitialAd::Load(
+        TEST_REWARDED_INTERSTITIAL_UNIT_ID,
+        AdRequest::Builder().AddExtra("npa", "0").AddExtra("max_ad_content_rating", "T").Build(),
+        {});
+    auto banner = std::make_shared<BannerView>("game/banner", AdSize::Banner(), AdPosition::Bottom);
     banner->LoadAd(AdRequest::Builder().AddExtra("npa", "1").Build());
     const auto recorded = AdvertisingSdk::RecordedRequests();
     ASSERT_EQ(recorded.size(), 2u);
@@ -196,8 +192,7 @@ TEST_F(AdvertisingSdkTest, TheBannerShowsOnceLoadedUnlessHiddenAndItsPressOpensA
     ASSERT_NE(driver, nullptr);
     AdvertisingSdk::SetHouseAdverts({{"Mill Board", "", ""}});
     std::vector<std::string> events;
-    auto banner =
-        std::make_shared<BannerView>("game/banner", AdSize::Banner(), AdPosition::Bottom);
+    auto banner = std::make_shared<BannerView>("game/banner", AdSize::Banner(), AdPosition::Bottom);
     banner->OnAdOpening = [&] { events.push_back("opening"); };
     banner->OnAdClosed = [&] { events.push_back("closed"); };
     banner->LoadAd({});

@@ -29,6 +29,7 @@ struct HouseAdvert {
 inline constexpr const char* TEST_BANNER_UNIT_ID = "house-test/banner";
 inline constexpr const char* TEST_INTERSTITIAL_UNIT_ID = "house-test/interstitial";
 inline constexpr const char* TEST_REWARDED_UNIT_ID = "house-test/rewarded";
-inline constexpr const char* TEST_REWARDED_INTERSTITIAL_UNIT_ID = "house-test/rewarded-interstitial";
+inline constexpr const char* TEST_REWARDED_INTERSTITIAL_UNIT_ID =
+    "house-test/rewarded-interstitial";
 
 }  // namespace engine::ads

@@ -37,9 +37,9 @@ void InterstitialAd::Show() {
     }
     const HouseAdvert advert = *std::exchange(advert_, std::nullopt);
     AdvertisingSdk::EnsurePump();
-    detail::FullScreenAdPanel::Show(AdKind::Interstitial, advert,
-                                    AdvertisingSdk::countdownSeconds(),
-                                    {{}, [self] { detail::Call(self, &InterstitialAd::OnAdClosed); }});
+    detail::FullScreenAdPanel::Show(
+        AdKind::Interstitial, advert, AdvertisingSdk::countdownSeconds(),
+        {{}, [self] { detail::Call(self, &InterstitialAd::OnAdClosed); }});
     detail::PostTo(self, &InterstitialAd::OnAdOpening);
 }
 

@@ -12,8 +12,7 @@ void RewardedInterstitialAd::Load(const std::string& unitId, const AdRequest& re
                                   LoadCallback callback) {
     AdvertisingSdk::Load(
         AdKind::RewardedInterstitial, unitId, request,
-        [unitId, callback = std::move(callback)](std::optional<HouseAdvert> advert,
-                                                 AdError error) {
+        [unitId, callback = std::move(callback)](std::optional<HouseAdvert> advert, AdError error) {
             if (!callback) {
                 return;
             }
