@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ struct Options {
     std::string scene;  // a scene to show instead of a game
     std::string game;   // a game to start: "free" or "level N"; empty: the main menu
     bool showHelp = false;
+    int soakGames = 0;           // headless: a random player plays this many games
+    std::uint32_t seed = 1;      // the random player's seed
+    bool checkProgress = false;  // load the store, check the stored progress, exit
 };
 
 struct ParseResult {

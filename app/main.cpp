@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameServices.h"
 #include "app/SceneRegistry.h"
+#include "app/SoakRun.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
@@ -53,6 +54,9 @@ int RunHeadless(const Options& options) {
         engine::Debug::LogError("kestrova: the first scene did not load");
         return 1;
     }
+    if (options.soakGames > 0) {
+        return Kestrova::App::RunSoak(*driver, options);
+    }
     if (options.scriptFile.empty()) {
         return 0;
     }
@@ -90,5 +94,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     Kestrova::App::GameServices services(options.dataDir);
+    if (options.checkProgress) {
+        return Kestrova::App::RunProgressCheck();
+    }
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }
