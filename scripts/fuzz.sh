@@ -30,7 +30,13 @@ for target in "${targets[@]}"; do
     artefacts=build/fuzz/artefacts/$target
     mkdir -p "$work" "$artefacts"
     log=build/fuzz/$target.log
-    if "$binary" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    # Inputs longer than a real one of its kind add time, not coverage.
+    case $target in
+        fuzz_address | fuzz_format | fuzz_script_parser) max_len=256 ;;
+        fuzz_preferences) max_len=1024 ;;
+        *) max_len=768 ;;
+    esac
+    if "$binary" "${limit[@]}" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$artefacts/" "$work" "tools/fuzz/corpus/$target" >"$log" 2>&1; then
         runs=$(grep -o '^stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
         echo "$target: ok, $runs executions"

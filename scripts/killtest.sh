@@ -19,10 +19,13 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 last_games=0
 mid_game=0
 for ((i = 1; i <= kills; i++)); do
-    "$game" --headless --data-dir "$data" --soak 1000000 --seed "$i" >/dev/null 2>&1 &
+    # Every other run starts in a free game, so more kills land in games and their ends.
+    start=()
+    ((i % 2 == 0)) && start=(--game free)
+    "$game" --headless --data-dir "$data" "${start[@]}" --soak 1000000 --seed "$i" >/dev/null 2>&1 &
     pid=$!
     # Somewhere between start-up and a few games in.
-    sleep "$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", 0.2 + 3.8 * r / 32767 }')"
+    sleep "$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", 0.2 + 2.6 * r / 32767 }')"
     if ! kill -KILL "$pid" 2>/dev/null; then
         echo "killtest: kill $i: the game had already ended"
         exit 1
