@@ -1,11 +1,11 @@
 #include "app/SceneRegistry.h"
 
 #include "app/CommandLine.h"
-#include "core/GameStart.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/testing/DemoScene.h"
+#include "game/GameStart.h"
 #include "look/WidgetGallery.h"
 #include "menus/MainMenuScene.h"
 #include "menus/settings/SettingsScene.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/dialogs/KSVGameOverDialogWindow.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,6 +11,7 @@
 #include "engine/platform/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/dialogs/KSVGameOverDialogWindow.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/TranslationApplyScript.h"
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/GameMode.h"
-#include "core/GameScreenHooks.h"
 #include "core/KSVGameSceneSettings.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/ui/Button.h"
+#include "game/GameScreenHooks.h"
 #include "screens/KSVSceneLoader.h"
 
 namespace Kestrova {

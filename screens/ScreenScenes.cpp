@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "core/GameScene.h"
-#include "core/KSVGameSceneController.h"
+#include "game/GameScene.h"
+#include "game/KSVGameSceneController.h"
 #include "screens/PlaceholderScenes.h"
 #include "screens/ScreenScene.h"
 #include "screens/statistics/StatisticsScene.h"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the debug build, then the
-# address/undefined-behaviour sanitizer build and the thread sanitizer build; then each fuzz
-# target for a few seconds and a short soak of whole games.
+# Checks that no include runs against the library order, installs what is missing, builds and
+# runs every test: the debug build, then the address/undefined-behaviour sanitizer build and the
+# thread sanitizer build; then each fuzz target for a few seconds and a short soak of whole games.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/check-layers.sh
 scripts/install-deps.sh
 jobs=$(nproc)
 for preset in debug asan tsan; do

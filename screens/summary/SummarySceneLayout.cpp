@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/dialogs/DialogButtonRow.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "game/dialogs/DialogButtonRow.h"
 #include "look/Elements.h"
 #include "look/Theme.h"
 #include "look/WidgetsBars.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "MenuPlayer.h"
-#include "core/KSVGameSceneController.h"
 #include "core/KSVGameSceneSettings.h"
 #include "core/KSVGameState.h"
 #include "core/PrefsManager.h"
 #include "core/PrefsValues.h"
 #include "engine/core/Find.h"
 #include "engine/ui/Toggle.h"
+#include "game/KSVGameSceneController.h"
 #include "localisation/LanguageManager.h"
 #include "progress/StatsManager.h"
 #include "screens/KSVMenusManager.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../core_game/GameAssets.h"
+#include "../game/GameAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/KSVGameSceneController.h"
 #include "core/KSVGameState.h"
 #include "core/PrefsManager.h"
 #include "core/PrefsValues.h"
@@ -24,6 +23,7 @@
 #include "engine/platform/ScopedLogCapture.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Toggle.h"
+#include "game/KSVGameSceneController.h"
 #include "look/Elements.h"
 #include "screens/KSVSceneLoader.h"
 #include "screens/KSVSceneLoadingHelper.h"
@@ -32,7 +32,7 @@
 #include "screens/summary/KSVSummaryDetailsSceneController.h"
 #include "screens/summary/KSVSummarySceneController.h"
 #include "screens/summary/SummaryScenes.h"
-#include "tests/core_game/GameAssets.h"
+#include "tests/game/GameAssets.h"
 #include "tests/support/ScreenSteps.h"
 
 namespace Kestrova::testing {

@@ -13,16 +13,15 @@ using Kestrova::DbGen::Diagnostics;
 using Kestrova::DbGen::SourceLoader;
 using Kestrova::DbGen::TsvFile;
 
-constexpr std::array<std::string_view, 4> FILES = {
-    SourceLoader::CATEGORIES_FILE, SourceLoader::LICENCES_FILE, SourceLoader::PERSONS_FILE,
-    SourceLoader::NAMES_FILE};
+constexpr std::array<std::string_view, 3> FILES = {
+    SourceLoader::CATEGORIES_FILE, SourceLoader::PERSONS_FILE, SourceLoader::NAMES_FILE};
 
 }  // namespace
 
-// The input is the four source files one after another, each ended by a form feed.
+// The input is the three source files one after another, each ended by a form feed.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    std::array<std::string_view, 4> texts{};
+    std::array<std::string_view, FILES.size()> texts{};
     for (std::string_view& text : texts) {
         const std::size_t end = rest.find('\f');
         text = rest.substr(0, end);

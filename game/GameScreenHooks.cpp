@@ -1,0 +1,10 @@
+#include "game/GameScreenHooks.h"
+
+namespace Kestrova {
+
+GameScreenHooks& GameScreenHooks::Current() {
+    static GameScreenHooks hooks;
+    return hooks;
+}
+
+}  // namespace Kestrova

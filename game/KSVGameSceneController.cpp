@@ -1,0 +1,398 @@
+#include "game/KSVGameSceneController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/KSVEventManager.h"
+#include "core/KSVGameSceneSettings.h"
+#include "core/KSVTimeManager.h"
+#include "core/LevelValuesMethods.h"
+#include "core/PrefsValuesMethods.h"
+#include "database/SQLThreadHelper.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Format.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PreferenceBatch.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/GameScreenHooks.h"
+#include "game/GameStart.h"
+#include "game/KSVGameTouchDetector.h"
+#include "game/dialogs/KSVGameOverDialogWindow.h"
+#include "game/dialogs/KSVSureGameDialogWindow.h"
+#include "progress/GalleryAchievementManager.h"
+#include "progress/LevelAchievementManager.h"
+#include "progress/StatsManager.h"
+
+namespace Kestrova {
+
+namespace {
+
+using engine::Debug;
+using engine::Format;
+
+void SetLabel(engine::Text* label, std::string text) {
+    if (label != nullptr) {
+        label->SetText(std::move(text));
+    }
+}
+
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+// The progress stores are placed with the first scenes; a game started straight on this screen
+// has none yet, and they keep nothing in memory, so a new one is as good as the first.
+template <class Manager>
+Manager& ProgressManager(std::string_view objectName) {
+    return Manager::GetOrCreate(std::string(objectName));
+}
+
+}  // namespace
+
+KSVGameSceneController::KSVGameSceneController() : timeIsUpListener([this] { RoundOver(); }) {}
+
+void KSVGameSceneController::OnEnable() {
+    KSVEventManager::StartListening(GameEvents::TIME_IS_UP, timeIsUpListener);
+}
+
+void KSVGameSceneController::OnDisable() {
+    KSVEventManager::StopListening(GameEvents::TIME_IS_UP, timeIsUpListener);
+}
+
+void KSVGameSceneController::Start() {
+    debuggerEnabled = false;
+    ResetPanels();
+    NewGame();
+    if (const auto& showBanner = GameScreenHooks::Current().showBanner) {
+        showBanner();
+    }
+}
+
+void KSVGameSceneController::ResetPanels() {
+    SetLabel(roundText, "");
+    SetLabel(pointsText, "");
+    SetLabel(healthText, "");
+    SetShown(containerAnswerButtonPanel, false);
+    SetShown(containerAnswerImagePanel, false);
+    if (mainQuestionImage != nullptr) {
+        mainQuestionText =
+            mainQuestionImage->gameObject().GetComponentInChildren<engine::Text>(true);
+    }
+    if (mainQuestionText != nullptr) {
+        mainQuestionText->SetText("");
+        mainQuestionText->gameObject().SetActive(false);
+    }
+    SetLabel(correctPickNameText, "");
+}
+
+void KSVGameSceneController::Update() {
+    if (engine::Input::GetBackDown() && sureDialog != nullptr) {
+        sureDialog->ShowSureMainMenuDialog();
+    }
+    if (timerFillImage != nullptr && timeManager != nullptr && gameState &&
+        timeManager->isRunning()) {
+        const float full = TimerMethods::GetGameValue(gameState->rulesSet.timer);
+        timerFillImage->SetFillAmount(
+            full > 0.f ? std::clamp((timeManager->Timer() - 1.f) / full, 0.f, 1.f) : 0.f);
+    }
+}
+
+void KSVGameSceneController::NewGame() {
+    gameState = std::make_shared<KSVGameState>();
+    const engine::GameObject* settingsObject = engine::FindObjectByName(GAME_SETTINGS_OBJECT_NAME);
+    const KSVGameSceneSettings* settings =
+        settingsObject != nullptr ? settingsObject->GetComponent<KSVGameSceneSettings>() : nullptr;
+    if (settings == nullptr) {
+        Debug::LogWarning(Format("{0}: NewGame: no {1} object, a free game from the settings",
+                                 loggerClassName, GAME_SETTINGS_OBJECT_NAME));
+        gameMode = GameMode::SINGLE_PLAYER;
+        gameState->rulesSet.InitWithPrefs(gameMode);
+    } else {
+        if (debuggerEnabled) {
+            Debug::Log(Format(
+                "GameMode from GameSettings: {0}, GameType from GameSettings: {1}, LevelNumber "
+                "from GameSettings: {2}",
+                settings->GameMode(), settings->GameType(), settings->level()));
+        }
+        gameMode = settings->GameMode();
+        if (settings->GameType() == GameType::LEVEL_GAME) {
+            gameState->rulesSet.InitWithLevel(gameMode, settings->level());
+        } else {
+            gameState->rulesSet.InitWithPrefs(gameMode);
+        }
+    }
+    gamePointsHelper = std::make_unique<KSVGamePointsHelper>();
+    if (sqlThreadHelper == nullptr) {
+        Debug::LogError(Format("{0}: NewGame: no quiz preparation on the screen", loggerClassName));
+        return;
+    }
+    // A list that arrives for an earlier game (one started again meanwhile) is dropped.
+    const engine::WeakRef<KSVGameSceneController> self(this);
+    const std::weak_ptr<KSVGameState> forGame = gameState;
+    sqlThreadHelper->PrepareQuiz(this, *gameState, [self, forGame](QuizList quizList) {
+        KSVGameSceneController* controller = self.Get();
+        if (controller != nullptr && forGame.lock() == controller->gameState) {
+            controller->InitQuiz(std::move(quizList));
+        }
+    });
+}
+
+void KSVGameSceneController::InitQuiz(QuizList quizList) {
+    if (!gameState) {
+        return;
+    }
+    if (debuggerEnabled) {
+        Debug::Log("InitQuiz");
+        for (std::size_t i = 0; i < quizList.size(); ++i) {
+            Debug::Log(Format("QuizQuestion: {0}, ", i) + "\n" + quizList[i].ToString());
+        }
+    }
+    gameState->quizList = std::move(quizList);
+    gameState->SetQuizQuestionsType();
+    UpdatePointsText();
+    UpdateHintDiamondText();
+    if (gameState->QuizLength() == 0) {
+        Debug::LogError(Format("{0}: InitQuiz: the quiz list is empty", loggerClassName));
+        return;
+    }
+    ShowCurrentQuestion();
+    if (gameState->rulesSet.level != LevelType::LEVEL_UNDEFINED) {
+        ProgressManager<LevelAchievementManager>("LevelAchievementManager")
+            .IncrementLevelLauncher(gameState->rulesSet.level);
+    }
+}
+
+void KSVGameSceneController::ShowNextQuestion() {
+    if (!gameState || gameState->QuizLength() == 0) {
+        return;
+    }
+    gameState->GoToNextQuestion();
+    ShowCurrentQuestion();
+}
+
+void KSVGameSceneController::ShowCurrentQuestion() {
+    KSVQuizEntry* entry = gameState->GetCurrentQuizEntry();
+    if (entry == nullptr) {
+        return;
+    }
+    ShuffleQuizEntryList(*entry);
+    SetLabel(roundText, RoundCounterText());
+    LayOutBoard(*entry);
+    PlayAnswerButtonIdleAnimation();
+    StartQuestion();
+}
+
+std::string KSVGameSceneController::RoundCounterText() const {
+    const int number = gameState->currentQuestionIndex + 1;
+    const int length = gameState->QuizLength();
+    const LevelType level = gameState->rulesSet.level;
+    if (level != LevelType::LEVEL_UNDEFINED) {
+        return Format("{0}: {1}/{2}", LevelValuesMethods::GetLevelRomanValue(level), number,
+                      length);
+    }
+    return Format("{0}/{1}", number, length);
+}
+
+void KSVGameSceneController::StartQuestion() {
+    gameIsStarted = true;
+    gameState->playState = KSVGameState::PlayState::STATE_RUNNING;
+    gameState->timeIsFinished = false;
+    if (timeManager != nullptr) {
+        timeManager->PlayTimer(TimerMethods::GetGameValue(gameState->rulesSet.timer));
+    }
+    if (timerFillImage != nullptr) {
+        timerFillImage->SetFillAmount(1.f);
+    }
+}
+
+void KSVGameSceneController::RoundOver() {
+    if (!gameState || gameState->playState != KSVGameState::PlayState::STATE_RUNNING) {
+        if (debuggerEnabled) {
+            Debug::LogWarning("RoundOver: no question is running");
+        }
+        return;
+    }
+    gameState->playState = KSVGameState::PlayState::STATE_OVER;
+    if (timeManager != nullptr) {
+        if (timeManager->TimeIsFinished()) {
+            gameState->timeIsFinished = true;
+        } else {
+            timeManager->StopTimer();
+        }
+    }
+    PlayAnswerButtonIdleAnimation();
+
+    auto solution = std::make_shared<KSVQuizSolution>();
+    solution->correctPerson = gameState->GetCorrectPerson();
+    solution->correctSprite = correctSprite;
+    solution->userAnswerPerson = CheckPlayerAnswer();
+    const int wrongShown = CountActiveIncorrectAnswers(gameState->GetCorrectToggle());
+    const KSVQuizSolutionPtr scored =
+        KSVGamePointsHelper::ScoreAnswer(*gameState, solution, wrongShown);
+    UpdatePointsText();
+    UpdateHintDiamondText();
+
+    const bool isCorrect = scored->userAnswerPerson->isCorrectAnswer;
+    if (debuggerEnabled) {
+        Debug::Log(Format("Player answer is: {0}, correctAnswer: {1}", isCorrect,
+                          scored->correctPerson ? scored->correctPerson->name : std::string()));
+    }
+    {
+        // The last answer's gallery entry and the game-over bookkeeping reach the store in one
+        // save: a game is counted whole or not at all.
+        const engine::PreferenceBatch bookkeeping;
+        if (isCorrect && scored->correctPerson) {
+            auto& gallery = ProgressManager<GalleryAchievementManager>("GalleryAchievementManager");
+            if (!gallery.PersonIsUnlocked(*scored->correctPerson)) {
+                gallery.UnlockPerson(*scored->correctPerson);
+            }
+        }
+        SwitchOffCurrentToggles();
+        if (gameState->isGameOver()) {
+            GameOver();
+        }
+    }
+    if (gameOverDialog != nullptr) {
+        gameOverDialog->ShowRoundOverDialog(scored, gameState);
+    }
+}
+
+void KSVGameSceneController::GameOver() {
+    if (debuggerEnabled) {
+        Debug::Log("GameOver");
+    }
+    const engine::PreferenceBatch bookkeeping;  // diamonds, level, statistics: one save
+    gameState->playState = KSVGameState::PlayState::STATE_OVER;
+    engine::PlayerPrefs::SetInt(KSVGameState::HEALTH_DIAMOND_NUMBER_PREF,
+                                gameState->healthDiamonds);
+    if (debuggerEnabled) {
+        Debug::LogWarning(Format("HealtDiamonds:{0}", gameState->healthDiamonds));
+    }
+    engine::PlayerPrefs::Save();
+
+    gameState->result = gameState->GetGameOverResult();
+    KSVGamePointsHelper::CountGameOverBonusPoints(*gameState, gameState->rulesSet.questionsNumber);
+    ProgressManager<LevelAchievementManager>("LevelAchievementManager")
+        .UpdateLevelGameOver(*gameState);
+    StatsManager::Instance().UpdateResultStats(*gameState);
+    if (const auto& logGameOver = GameScreenHooks::Current().logGameOver) {
+        logGameOver(*gameState);
+    }
+    ReportLeaderboardScores();
+    Debug::Log(Format("GameIsOver. Result: {0}", gameState->result));
+}
+
+void KSVGameSceneController::ReportLeaderboardScores() {
+    const auto& report = GameScreenHooks::Current().reportScore;
+    if (!report) {
+        return;
+    }
+    const StatsManager& stats = StatsManager::Instance();
+    const std::int32_t allPoints = stats.GetGameStats(StatsManager::ALL_POINTS_NUMBER_STATS_KEY);
+    const std::int32_t correctAnswers =
+        stats.GetGameStats(StatsManager::CORRECT_ANSWERS_NUMBER_STATS_KEY);
+    const std::int32_t clearWins =
+        stats.GetGameStats(StatsManager::CLEAR_WON_ALL_GAMES_NUMBER_STATS_KEY);
+    report(LEADERBOARD_ALL_POINTS, allPoints);
+    if (gameState->GetUserAnswersCorrectnessNumber().correctAnswers > 0) {
+        report(LEADERBOARD_CORRECT_ANSWERS, correctAnswers);
+    }
+    if (gameState->result == KSVGameState::ResultState::STATE_WINNER_WITH_ALL_ANSWERS) {
+        report(LEADERBOARD_CLEAR_VICTORIES, clearWins);
+    }
+    if (gameState->pointsWithBonuses > 0) {
+        report(LEADERBOARD_HIGHSCORE, gameState->pointsWithBonuses);
+    }
+}
+
+void KSVGameSceneController::UpdatePointsText() {
+    if (gameState) {
+        SetLabel(pointsText, std::to_string(gameState->points));
+    }
+}
+
+void KSVGameSceneController::UpdateHintDiamondText() {
+    if (gameState) {
+        SetLabel(healthText, std::to_string(gameState->healthDiamonds));
+    }
+}
+
+void KSVGameSceneController::ToMainMenu() {
+    if (sureDialog != nullptr) {
+        sureDialog->ShowSureMainMenuDialog();
+    }
+}
+
+void KSVGameSceneController::StartNewGame() {
+    if (sureDialog != nullptr) {
+        sureDialog->ShowSureNewGameDialog();
+    }
+}
+
+void KSVGameSceneController::QuitGame() {
+    if (sqlThreadHelper != nullptr) {
+        sqlThreadHelper->AbortMyThread();
+    }
+    if (!gameState) {
+        return;
+    }
+    gameState->quitIsClicked = true;
+    if (gameState->playState == KSVGameState::PlayState::STATE_RUNNING) {
+        RoundOver();
+    } else if (gameState->QuizLength() > 0 &&
+               gameState->result == KSVGameState::ResultState::STATE_UNDEFINED) {
+        // The question on screen is scored already (its round-over dialog is up): the game
+        // ends without scoring it twice.
+        GameOver();
+        if (gameOverDialog != nullptr && !gameState->userQuizAnswerList.empty()) {
+            gameOverDialog->ShowRoundOverDialog(gameState->userQuizAnswerList.back(), gameState);
+        }
+    } else if (gameState->QuizLength() == 0) {
+        Debug::Log(Format("{0}: quit while the quiz was being prepared", loggerClassName));
+    }
+    if (const auto& advert = GameScreenHooks::Current().showFullScreenAdvert) {
+        advert();
+    }
+}
+
+void KSVGameSceneController::QuitGameAndGoToMainMenu() {
+    QuitGame();
+    if (const auto& loadMenus = GameScreenHooks::Current().loadMenuScenes) {
+        loadMenus();
+    } else {
+        Debug::Log(Format("{0}: LoadMenuScenes: the menu scenes are not loaded", loggerClassName));
+    }
+}
+
+void KSVGameSceneController::QuitGameAndStartNewGame() {
+    QuitGame();
+    const LevelType level = gameState ? gameState->rulesSet.level : LevelType::LEVEL_UNDEFINED;
+    if (const auto& loadAndStart = GameScreenHooks::Current().loadMenuScenesAndCreateNewGame) {
+        loadAndStart(level);
+    } else {
+        // Without the menus, a new game of the same kind starts straight on this screen.
+        GameStart::StartGame(level == LevelType::LEVEL_UNDEFINED
+                                 ? GameStart::Request::Free()
+                                 : GameStart::Request::Level(level));
+    }
+}
+
+void KSVGameSceneController::OnQuitClick(bool isMenuExit) {
+    if (debuggerEnabled) {
+        Debug::Log(Format("OnQuitClick: isMenuExit:{0}", isMenuExit));
+    }
+}
+
+void KSVGameSceneController::SetGlobalTouchEnabled(bool enabled) {
+    if (gameTouchDetector != nullptr) {
+        gameTouchDetector->GlobalTouchEnabled = enabled;
+    }
+}
+
+}  // namespace Kestrova
