@@ -1,10 +1,12 @@
 #include "app/SceneRegistry.h"
 
 #include "app/CommandLine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/testing/DemoScene.h"
+#include "engine/testing/HeadlessDriver.h"
 #include "game/GameStart.h"
 #include "look/WidgetGallery.h"
 #include "menus/MainMenuScene.h"
@@ -60,6 +62,20 @@ bool StartFirstScreen(const Options& options) {
     }
     engine::SceneManager::LoadScene(LOADING_SCENE_NAME);
     return true;
+}
+
+bool WaitForFirstScene(engine::testing::HeadlessDriver& driver, const Options& options,
+                       int maxFrames) {
+    const std::string name = FirstSceneName(options);
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        const engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
+        if (scene != nullptr && scene->isLoaded() &&
+            engine::SceneManager::GetActiveScene() == scene) {
+            return true;
+        }
+        driver.Step();
+    }
+    return false;
 }
 
 }  // namespace Kestrova::App

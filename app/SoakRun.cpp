@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "app/SceneRegistry.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceStore.h"
@@ -31,7 +29,6 @@ constexpr int REPORT_EVERY_GAMES = 100;
 // second fifth of the run to its last fifth is a leak.
 constexpr long GROWTH_ALLOWED_KB = 48 * 1024;
 constexpr int FEWEST_SAMPLES_TO_JUDGE = 20;
-constexpr int MAX_FIRST_SCENE_FRAMES = 600;
 
 long ResidentKb() {
     std::ifstream statm("/proc/self/statm");
@@ -58,16 +55,7 @@ bool BackToFirstScreen(engine::testing::HeadlessDriver& driver, const Options& o
     if (!StartFirstScreen(options)) {
         return false;
     }
-    const std::string name = FirstSceneName(options);
-    for (int frame = 0; frame < MAX_FIRST_SCENE_FRAMES; ++frame) {
-        const engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
-        if (scene != nullptr && scene->isLoaded() &&
-            engine::SceneManager::GetActiveScene() == scene) {
-            return true;
-        }
-        driver.Step();
-    }
-    return false;
+    return WaitForFirstScene(driver, options);
 }
 
 bool ReportFaults(const char* when) {

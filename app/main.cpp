@@ -7,8 +7,6 @@
 #include "app/GameServices.h"
 #include "app/SceneRegistry.h"
 #include "app/SoakRun.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
@@ -17,8 +15,6 @@
 namespace {
 
 using Kestrova::App::Options;
-
-constexpr int kMaxLoadFrames = 600;
 
 engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     engine::testing::EngineOptions engine;
@@ -30,27 +26,14 @@ engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     return engine;
 }
 
-// Steps until the first screen is loaded and shown; false when it does not come.
-bool WaitForFirstScene(engine::testing::HeadlessDriver& driver, const Options& options) {
-    const std::string name = Kestrova::App::FirstSceneName(options);
-    for (int frame = 0; frame < kMaxLoadFrames; ++frame) {
-        const engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
-        if (scene != nullptr && scene->isLoaded() &&
-            engine::SceneManager::GetActiveScene() == scene) {
-            return true;
-        }
-        driver.Step();
-    }
-    return false;
-}
-
 int RunHeadless(const Options& options) {
     auto driver = engine::testing::HeadlessDriver::Start(EngineOptionsFrom(options));
     if (driver == nullptr) {
         return 1;
     }
     Kestrova::App::RegisterScenes(options.language);
-    if (!Kestrova::App::StartFirstScreen(options) || !WaitForFirstScene(*driver, options)) {
+    if (!Kestrova::App::StartFirstScreen(options) ||
+        !Kestrova::App::WaitForFirstScene(*driver, options)) {
         engine::Debug::LogError("kestrova: the first scene did not load");
         return 1;
     }

@@ -22,12 +22,16 @@ for ((i = 1; i <= kills; i++)); do
     # Every other run starts in a free game, so more kills land in games and their ends.
     start=()
     ((i % 2 == 0)) && start=(--game free)
-    "$game" --headless --data-dir "$data" "${start[@]}" --soak 1000000 --seed "$i" >/dev/null 2>&1 &
+    "$game" --headless --data-dir "$data" "${start[@]}" --soak 1000000 --seed "$i" >/dev/null 2>"$data/run.err" &
     pid=$!
     # Somewhere between start-up and a few games in.
     sleep "$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", 0.2 + 2.6 * r / 32767 }')"
     if ! kill -KILL "$pid" 2>/dev/null; then
-        echo "killtest: kill $i: the game had already ended"
+        wait "$pid" && status=0 || status=$?
+        echo "killtest: kill $i: the game had already ended (exit status $status):"
+        grep -vE '^(INFO|WARNING):' "$data/run.err" | tail -n 20
+        mkdir -p "build/$preset/artefacts"
+        cp -r "$data" "build/$preset/artefacts/killtest-failed"
         exit 1
     fi
     wait "$pid" 2>/dev/null || true
