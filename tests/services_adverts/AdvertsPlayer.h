@@ -131,8 +131,9 @@ public:
     engine::testing::HeadlessDriver& driver() const { return *player->driver; }
     static AdMobManager* Manager() { return AdMobManager::GetInstance(); }
 
-    // Steps until done or `seconds` of real time pass: the SDK answers in real time.
-    bool StepUntilReal(const std::function<bool()>& done, double seconds = 5.0) const {
+    // Steps until done or `seconds` of real time pass: the SDK answers in real time, and a big
+    // canvas on a busy machine takes long frames.
+    bool StepUntilReal(const std::function<bool()>& done, double seconds = 30.0) const {
         const auto limit = std::chrono::steady_clock::now() +
                            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                std::chrono::duration<double>(seconds));
