@@ -14,17 +14,8 @@ void InterstitialAd::LoadAd(const AdRequest& request) {
     const std::weak_ptr<InterstitialAd> self = weak_from_this();
     AdvertisingSdk::Load(AdKind::Interstitial, unitId_, request,
                          [self](std::optional<HouseAdvert> advert, AdError error) {
-                             auto ad = self.lock();
-                             if (ad == nullptr || ad->destroyed_) {
-                                 return;
-                             }
-                             if (advert) {
-                                 ad->advert_ = std::move(advert);
-                                 if (ad->OnAdLoaded) {
-                                     ad->OnAdLoaded();
-                                 }
-                             } else if (ad->OnAdFailedToLoad) {
-                                 ad->OnAdFailedToLoad(error);
+                             if (auto ad = self.lock(); ad != nullptr && !ad->destroyed_) {
+                                 detail::AnswerLoad(*ad, ad->advert_, std::move(advert), error);
                              }
                          });
 }

@@ -15,18 +15,9 @@ void RewardedAd::LoadAd(const AdRequest& request) {
     loading_ = true;
     AdvertisingSdk::Load(AdKind::Rewarded, unitId_, request,
                          [self](std::optional<HouseAdvert> advert, AdError error) {
-                             auto ad = self.lock();
-                             if (ad == nullptr) {
-                                 return;
-                             }
-                             ad->loading_ = false;
-                             if (advert) {
-                                 ad->advert_ = std::move(advert);
-                                 if (ad->OnAdLoaded) {
-                                     ad->OnAdLoaded();
-                                 }
-                             } else if (ad->OnAdFailedToLoad) {
-                                 ad->OnAdFailedToLoad(error);
+                             if (auto ad = self.lock()) {
+                                 ad->loading_ = false;
+                                 detail::AnswerLoad(*ad, ad->advert_, std::move(advert), error);
                              }
                          });
 }

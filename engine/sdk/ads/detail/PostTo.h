@@ -1,9 +1,11 @@
 #pragma once
 // Runs an advert's callback field, now or from the SDK's mailbox, when the advert is still
-// there and the callback is set. Header-only.
+// there and the callback is set; and a load's answer. Header-only.
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/sdk/ads/AdvertisingSdk.h"
 
@@ -14,6 +16,20 @@ void Call(const std::weak_ptr<Ad>& ad, std::function<void(Args...)> Ad::*callbac
           const std::decay_t<Args>&... args) {
     if (auto alive = ad.lock(); alive != nullptr && ((*alive).*callback)) {
         ((*alive).*callback)(args...);
+    }
+}
+
+// A load's answer for an advert with OnAdLoaded / OnAdFailedToLoad: the advert kept in slot.
+template <class Ad>
+void AnswerLoad(Ad& ad, std::optional<HouseAdvert>& slot, std::optional<HouseAdvert> advert,
+                const AdError& error) {
+    if (advert) {
+        slot = std::move(advert);
+        if (ad.OnAdLoaded) {
+            ad.OnAdLoaded();
+        }
+    } else if (ad.OnAdFailedToLoad) {
+        ad.OnAdFailedToLoad(error);
     }
 }
 
