@@ -18,6 +18,7 @@
 #include "look/WidgetsButtons.h"
 #include "menus/KSVMainMenuSceneController.h"
 #include "menus/LostProgressNotice.h"
+#include "menus/NoPortraitsNotice.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/ScreenScene.h"
 
@@ -217,7 +218,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
     BuildHero(canvas, translator);
     BuildActions(canvas, controller, translator);
     BuildTopBar(canvas, controller);
-    canvas.AddComponent<LostProgressNotice>();  // last, so its dialog lies over everything
+    // Last, so their dialogs lie over everything.
+    canvas.AddComponent<NoPortraitsNotice>();
+    canvas.AddComponent<LostProgressNotice>();
 }
 
 }  // namespace Kestrova
