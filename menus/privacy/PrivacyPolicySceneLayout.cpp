@@ -25,6 +25,7 @@ constexpr float DESCRIPTION_HEIGHT = 820.f;
 constexpr float DESCRIPTION_PADDING = 36.f;
 // The text is long; it may shrink below the body's usual range before it is cut.
 constexpr int DESCRIPTION_MIN_SIZE_PX = 24;
+constexpr int TITLE_MIN_SIZE_PX = 34;
 constexpr float COUNTER_TOP = DESCRIPTION_TOP + DESCRIPTION_HEIGHT + Theme::SPACE_L;
 constexpr float LINKS_TOP = COUNTER_TOP + Theme::ROW_HEIGHT + Theme::SPACE_L;
 constexpr float LINK_GAP = Theme::SPACE_S;
@@ -52,6 +53,8 @@ PrivacyPolicySceneParts BuildPrivacyPolicyLayout(engine::GameObject& canvas) {
     PrivacyPolicySceneParts parts;
     Look::MakeScreenBackground(canvas);
     parts.topBar = Look::MakeTopBar(canvas, "TopBar", "Privacy Policy Settings", Look::Icon::Back);
+    // A long title ("Datenschutz-Einstellungen") shrinks before it is shortened.
+    parts.topBar.title->SetMinSize(TITLE_MIN_SIZE_PX);
 
     Look::PanelParts panel =
         Look::MakePanel(canvas, "DescriptionPanel", {Theme::CONTENT_WIDTH, DESCRIPTION_HEIGHT});

@@ -7,8 +7,13 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/GameDialogs.h"
 #include "game/dialogs/KSVGameDialogManager.h"
+#include "look/Elements.h"
+#include "look/Theme.h"
 #include "menus/MainMenuHooks.h"
 #include "services/rating/RTGManager.h"
 
@@ -21,6 +26,27 @@ constexpr std::string_view TEXT_DEFAULT =
     "Do you like this game? Would you mind to give it a good rate on the Store then?\n\n"
     "Thanks in Advance";
 constexpr float BODY_HEIGHT_PX = 320.f;
+// The dialog has no title: five gold stars stand in its place.
+constexpr int TITLE_STARS = 5;
+constexpr float TITLE_STAR_SIZE = 64.f;
+constexpr float TITLE_STAR_GAP = 16.f;
+
+void AddTitleStars(engine::Text* title) {
+    if (title == nullptr) {
+        return;
+    }
+    engine::GameObject& stars = title->gameObject().CreateChild("Stars");
+    engine::RectTransform::Of(stars).Stretch();
+    const float step = TITLE_STAR_SIZE + TITLE_STAR_GAP;
+    for (int i = 0; i < TITLE_STARS; ++i) {
+        engine::Image& star =
+            Look::MakeIcon(stars, "Star" + std::to_string(i + 1), Look::Icon::StarFilled,
+                           TITLE_STAR_SIZE, Look::Theme::GOLD);
+        const float x = (static_cast<float>(i) - (TITLE_STARS - 1) * 0.5f) * step;
+        engine::RectTransform::Of(star.gameObject())
+            .Place(engine::Vector2::HALF, {TITLE_STAR_SIZE, TITLE_STAR_SIZE}, {x, 0.f});
+    }
+}
 
 engine::WeakRef<RTGDialogWindow>& OnTheMenu() {
     static engine::WeakRef<RTGDialogWindow> window;
@@ -46,6 +72,7 @@ std::function<void()> WindowEvent(RTGDialogWindow& window, void (RTGDialogWindow
 RTGDialogWindow& RTGDialogWindow::AddTo(engine::GameObject& canvas) {
     Dialogs::KSVGameDialogManager& panel =
         Dialogs::BuildConfirmationDialog(canvas, std::string(PANEL_NAME), BODY_HEIGHT_PX);
+    AddTitleStars(panel.titleText);
     // The window stays active while the panel is closed: its delayed cancel runs there.
     engine::GameObject& host = canvas.CreateChild("RTGDialogWindow");
     auto& window = host.AddComponent<RTGDialogWindow>();

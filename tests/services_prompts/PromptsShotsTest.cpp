@@ -45,7 +45,7 @@ TEST_P(PromptsShots, DialogsAndPrivacyScreenFitInEveryLanguage) {
 
         Nav::ToPrivacyPolicyScene();
         ASSERT_TRUE(player.StepUntilShown(Nav::PRIVACY_POLICY_SCENE));
-        ExpectShown(player, "PrivacyPolicyScene", "privacy_" + name);
+        ExpectShown(player, "PrivacyPolicyScene/PrivacyPolicyCanvas", "privacy_" + name);
     }
 }
 
