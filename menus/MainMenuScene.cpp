@@ -206,6 +206,21 @@ void RegisterMainMenuScene() {
     KSVSceneLoadingHelper::SetMainMenuGameStarter(StartFreeGameThroughTheMenu);
 }
 
+engine::GameObject* FindMainMenuCanvas(const engine::Scene& scene) {
+    if (scene.name() != Controller::SceneName) {
+        return nullptr;
+    }
+    for (engine::GameObject* root : scene.rootObjects()) {
+        if (root->name() == MAIN_MENU_CANVAS_NAME) {
+            return root;
+        }
+        if (engine::GameObject* canvas = root->FindChild(MAIN_MENU_CANVAS_NAME)) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
 void BuildMainMenuScene(engine::Scene& scene) {
     engine::GameObject& canvas = Look::MakeScreenCanvas(scene, std::string(MAIN_MENU_CANVAS_NAME));
     Look::MakeScreenBackground(canvas);
