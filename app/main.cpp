@@ -7,6 +7,7 @@
 #include "app/GameServices.h"
 #include "app/PortraitPackCheck.h"
 #include "app/SceneRegistry.h"
+#include "app/StoreScreenshots.h"
 #include "app/WindowSizeStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -111,5 +112,8 @@ int main(int argc, char** argv) {
     Kestrova::App::GameServices services(options.dataDir);
     engine::Debug::Log("kestrova: assets from " + engine::Application::assetsFolder().string());
     Kestrova::App::PortraitPackCheck::Check(engine::Application::assetsFolder());
+    if (!options.screenshotsDir.empty()) {
+        return Kestrova::App::RunStoreScreenshots(options);
+    }
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }
