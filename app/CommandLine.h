@@ -28,13 +28,13 @@ struct Options {
     std::string dataDir;     // writable data folder; empty: the default
     std::string scriptFile;  // headless driver script
     std::string portraitsDir;
-    std::string scene;       // a scene to show instead of a game
-    std::string game;        // a game to start: "free" or "level N"; empty: the main menu
+    std::string scene;           // a scene to show instead of a game
+    std::string game;            // a game to start: "free" or "level N"; empty: the main menu
     std::string screenshotsDir;  // the store pictures' folder; set: the store run, headless
     std::vector<std::string> screenshotLanguages;  // GameLanguages names; empty: all
     std::vector<StoreSize> screenshotSizes;        // empty: the store resolutions
     std::vector<std::string> screenshotScreens;    // scene names; empty: every screen
-    bool sizeGiven = false;  // --size was on the command line
+    bool sizeGiven = false;                        // --size was on the command line
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -13,10 +13,12 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/KSVGameSceneController.h"
 #include "screens/KSVSceneLoader.h"
 #include "screens/KSVSceneLoadingHelper.h"
+#include "screens/summary/KSVSummarySceneController.h"
 
 namespace Kestrova::App {
 
@@ -107,6 +109,17 @@ bool PlayToSummary(engine::testing::HeadlessDriver& driver) {
     }
 }
 
+// The summary's details button, which hands the game over to the details screen.
+bool OpenDetails(engine::testing::HeadlessDriver& driver) {
+    const KSVSummarySceneController* summary = KSVSummarySceneController::FindInstance();
+    if (summary == nullptr || summary->detailsButton == nullptr ||
+        !driver.Tap(summary->detailsButton->gameObject().GetPath())) {
+        engine::Debug::LogError("kestrova: the summary's details button could not be pressed");
+        return false;
+    }
+    return StepUntilShown(driver, Nav::SUMMARY_DETAILS_SCENE);
+}
+
 }  // namespace
 
 std::vector<std::string> StoreScreenNames() {
@@ -125,16 +138,26 @@ std::vector<std::string> StoreScreenNames() {
     return names;
 }
 
+bool IsGameStoreScreen(const std::string& sceneName) {
+    const std::vector<std::string_view> menu = Nav::MenuSceneNames();
+    return std::find(menu.begin(), menu.end(), sceneName) == menu.end();
+}
+
 bool ShowStoreScreen(engine::testing::HeadlessDriver& driver, const std::string& sceneName) {
+    if (sceneName == Nav::GAME_SCENE) {
+        return StartFreeGame(driver);
+    }
     if (ActiveSceneName() == sceneName) {
         driver.Step(SETTLE_FRAMES);
         return true;
     }
-    if (sceneName == Nav::GAME_SCENE) {
-        return StartFreeGame(driver);
-    }
     if (sceneName == Nav::SUMMARY_SCENE) {
         return (RunningGame() != nullptr || StartFreeGame(driver)) && PlayToSummary(driver);
+    }
+    if (sceneName == Nav::SUMMARY_DETAILS_SCENE) {
+        return (ActiveSceneName() == Nav::SUMMARY_SCENE ||
+                ShowStoreScreen(driver, std::string(Nav::SUMMARY_SCENE))) &&
+               OpenDetails(driver);
     }
     Nav::SwitchTo(sceneName);
     return StepUntilShown(driver, sceneName);

@@ -27,6 +27,7 @@ constexpr float STEP_INTERVAL_SECONDS = 0.3f;
 constexpr float FRAME_SECONDS = 1.f / 30.f;
 constexpr double MAX_SECONDS_PER_PICTURE = 10.0;
 constexpr int MAX_FIRST_SCREEN_FRAMES = 600;
+constexpr int MAX_IDLE_WAIT_FRAMES = 300;
 
 // Every object with translations relabels at once, as with the settings screen's changer.
 const std::vector<std::string> LANGUAGE_RECEIVERS{"TranslationApplyScript"};
@@ -55,8 +56,8 @@ ScreenshotScript& AddTool(const Options& options, const std::vector<StoreSize>& 
     tool.onCaptureFinished = [&progress](const std::filesystem::path& file, bool written) {
         ++progress.done;
         progress.failed += written ? 0 : 1;
-        std::printf("[%d/%d] %s %s\n", progress.done, progress.total,
-                    written ? "saved" : "FAILED", file.string().c_str());
+        std::printf("[%d/%d] %s %s\n", progress.done, progress.total, written ? "saved" : "FAILED",
+                    file.string().c_str());
         std::fflush(stdout);
     };
     return tool;
@@ -74,10 +75,15 @@ bool WaitForMenu(engine::testing::HeadlessDriver& driver) {
     return false;
 }
 
-// One ultimate run on the screen shown; false when it does not end in time.
-bool TakeEveryCombination(engine::testing::HeadlessDriver& driver, ScreenshotScript& tool,
-                          int pictures) {
-    tool.inputTakeUltScreenshots = true;
+// Sets one of the tool's run flags and steps until the run is over; false when it does not
+// end in time.
+bool RunTool(engine::testing::HeadlessDriver& driver, ScreenshotScript& tool, bool& flag,
+             int pictures) {
+    // The flags are read only while the tool is idle, and cleared after every frame.
+    for (int frame = 0; frame < MAX_IDLE_WAIT_FRAMES && tool.isBusy(); ++frame) {
+        driver.Step();
+    }
+    flag = true;
     driver.Step();
     const int frames =
         static_cast<int>(MAX_SECONDS_PER_PICTURE * pictures / static_cast<double>(FRAME_SECONDS));
@@ -88,6 +94,22 @@ bool TakeEveryCombination(engine::testing::HeadlessDriver& driver, ScreenshotScr
         driver.Step();
     }
     return false;
+}
+
+// Shows each screen and takes its pictures with the tool's run flag; the screens that did not
+// come or whose run did not end are counted in `missing`.
+void ShootScreens(engine::testing::HeadlessDriver& driver, ScreenshotScript& tool,
+                  const std::vector<std::string>& screens, bool& flag, int pictures, int& missing) {
+    for (const std::string& screen : screens) {
+        std::printf("screen %s %s\n", screen.c_str(), tool.GetCurrentLanguageName().c_str());
+        if (!ShowStoreScreen(driver, screen)) {
+            std::printf("FAILED: the screen %s did not come\n", screen.c_str());
+            ++missing;
+        } else if (!RunTool(driver, tool, flag, pictures)) {
+            std::printf("FAILED: the pictures of %s did not finish\n", screen.c_str());
+            ++missing;
+        }
+    }
 }
 
 }  // namespace
@@ -109,9 +131,8 @@ int RunStoreScreenshots(const Options& options) {
         options.screenshotScreens.empty() ? StoreScreenNames() : options.screenshotScreens;
     const std::vector<StoreSize> sizes =
         options.screenshotSizes.empty() ? DefaultStoreSizes() : options.screenshotSizes;
-    const std::vector<std::string> languages = options.screenshotLanguages.empty()
-                                                   ? DefaultStoreLanguages()
-                                                   : options.screenshotLanguages;
+    const std::vector<std::string> languages =
+        options.screenshotLanguages.empty() ? DefaultStoreLanguages() : options.screenshotLanguages;
     const int perScreen = static_cast<int>(languages.size() * sizes.size());
     Progress progress;
     progress.total = perScreen * static_cast<int>(screens.size());
@@ -135,20 +156,22 @@ int RunStoreScreenshots(const Options& options) {
     }
     ScreenshotScript& tool = AddTool(options, sizes, languages, progress);
     driver->Step();
-    int missing = 0;
+    std::vector<std::string> menuScreens;
+    std::vector<std::string> gameScreens;
     for (const std::string& screen : screens) {
-        std::printf("screen %s\n", screen.c_str());
-        if (!ShowStoreScreen(*driver, screen)) {
-            std::printf("FAILED: the screen %s did not come\n", screen.c_str());
-            ++missing;
-            continue;
-        }
-        if (!TakeEveryCombination(*driver, tool, perScreen)) {
-            std::printf("FAILED: the pictures of %s did not finish\n", screen.c_str());
-            ++missing;
-        }
+        (IsGameStoreScreen(screen) ? gameScreens : menuScreens).push_back(screen);
     }
-    std::printf("%d of %d pictures saved, %d failed, %d screens missing\n",
+    int missing = 0;
+    // Every language at every resolution on each menu screen; then, language by language, a
+    // game of its own with its screens at every resolution.
+    ShootScreens(*driver, tool, menuScreens, tool.inputTakeUltScreenshots, perScreen, missing);
+    const auto sizeCount = static_cast<int>(sizes.size());
+    for (std::size_t language = 0; language < languages.size() && !gameScreens.empty();
+         ++language) {
+        tool.SwitchLanguage(static_cast<std::int32_t>(language));
+        ShootScreens(*driver, tool, gameScreens, tool.inputTakeAllScreenshots, sizeCount, missing);
+    }
+    std::printf("%d of %d pictures saved, %d failed, %d screen runs missing\n",
                 progress.done - progress.failed, progress.total, progress.failed, missing);
     return progress.failed == 0 && missing == 0 && progress.done == progress.total ? 0 : 1;
 }

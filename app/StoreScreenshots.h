@@ -16,7 +16,8 @@ std::vector<StoreSize> DefaultStoreSizes();
 // Every GameLanguages name, AUTO (the device's language) first.
 std::vector<std::string> DefaultStoreLanguages();
 
-// The options' languages, sizes and screens stand for all when empty. 0 when every picture was written; 1 when a screen did not come or a capture failed.
+// The options' languages, sizes and screens stand for all when empty. 0 when every picture was
+// written; 1 when a screen did not come or a capture failed.
 int RunStoreScreenshots(const Options& options);
 
 }  // namespace Kestrova::App

@@ -94,8 +94,7 @@ std::string ScreenCapture::EncodePng(const ScreenPicture& picture) {
     std::string bytes;
     SDL_RWops* stream = surface != nullptr ? OpenStringWriter(bytes) : nullptr;
     if (stream == nullptr || IMG_SavePNG_RW(surface.get(), stream, 1) != 0) {
-        Debug::LogError(std::string("ScreenCapture: cannot encode the picture: ") +
-                        SDL_GetError());
+        Debug::LogError(std::string("ScreenCapture: cannot encode the picture: ") + SDL_GetError());
         return {};
     }
     return bytes;

@@ -21,14 +21,12 @@ namespace {
 class MessageRecorder final : public engine::Component {
 protected:
     void Awake() override {
-        RegisterMessage("OnLanguageChange", std::function<void(const std::string&)>(
-                                                [](const std::string& name) {
-                                                    Languages().push_back(name);
-                                                }));
-        RegisterMessage("OnResolutionChange", std::function<void(const std::string&)>(
-                                                  [](const std::string& size) {
-                                                      Sizes().push_back(size);
-                                                  }));
+        RegisterMessage("OnLanguageChange",
+                        std::function<void(const std::string&)>(
+                            [](const std::string& name) { Languages().push_back(name); }));
+        RegisterMessage("OnResolutionChange",
+                        std::function<void(const std::string&)>(
+                            [](const std::string& size) { Sizes().push_back(size); }));
     }
 
 public:

@@ -109,8 +109,9 @@ TEST_F(ScreenshotScriptTest, OneLanguageAndOneResolutionWriteStraightIntoTheSave
     });
     tool.inputTakeUltScreenshots = true;
     ASSERT_TRUE(RunUntilIdle(tool));
-    EXPECT_EQ(Files(), (std::vector<std::filesystem::path>{
-                           Shots() / "Kestrova_ShotScene_GERMAN_90_160.png"}));
+    EXPECT_EQ(
+        Files(),
+        (std::vector<std::filesystem::path>{Shots() / "Kestrova_ShotScene_GERMAN_90_160.png"}));
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_TRUE(pictures[0].written);
 }
@@ -156,8 +157,8 @@ TEST_F(ScreenshotScriptTest, ResolutionKeysWrapAroundAndResizeTheScreen) {
     ASSERT_TRUE(RunUntilIdle(tool));
     EXPECT_EQ(driver->renderer().outputWidth(), 90);
     EXPECT_EQ(resolutionMessages(), (std::vector<std::string>{"120 160", "90 160"}));
-    EXPECT_TRUE(log.Contains(LogLevel::Info,
-                             "ScreenshotScript: Changing screen resolution to 120 / 160"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Info, "ScreenshotScript: Changing screen resolution to 120 / 160"));
 }
 
 TEST_F(ScreenshotScriptTest, ACaptureLogsItsPartsInOrder) {
@@ -171,12 +172,15 @@ TEST_F(ScreenshotScriptTest, ACaptureLogsItsPartsInOrder) {
             lines.push_back(line.text);
         }
     }
-    const std::vector<std::string> expected{
-        "ScreenshotManager: Saving screenshot to location: " +
-            (Shots() / "Kestrova_ShotScene.png").string(),
-        "ScreenshotCoroutine part 1", "ScreenshotCoroutine part 2", "ScreenshotCoroutine part 3",
-        "ScreenshotCoroutine part 4", "ScreenshotCoroutine part 5", "ScreenshotCoroutine part 6",
-        "ScreenshotCoroutine part 7"};
+    const std::vector<std::string> expected{"ScreenshotManager: Saving screenshot to location: " +
+                                                (Shots() / "Kestrova_ShotScene.png").string(),
+                                            "ScreenshotCoroutine part 1",
+                                            "ScreenshotCoroutine part 2",
+                                            "ScreenshotCoroutine part 3",
+                                            "ScreenshotCoroutine part 4",
+                                            "ScreenshotCoroutine part 5",
+                                            "ScreenshotCoroutine part 6",
+                                            "ScreenshotCoroutine part 7"};
     EXPECT_EQ(lines, expected);
 }
 

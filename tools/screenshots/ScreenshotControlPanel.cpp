@@ -50,16 +50,16 @@ constexpr std::array<PanelButton, 10> BUTTONS{{
 
 engine::Button& MakePanelButton(engine::GameObject& parent, const std::string& name,
                                 const std::string& text, engine::Vector2 position) {
-    const Kestrova::Look::ButtonParts parts =
-        Kestrova::Look::MakeButton(parent, name, text, Kestrova::Look::ButtonStyle::Secondary,
-                                   {BUTTON_WIDTH, BUTTON_HEIGHT});
+    const Kestrova::Look::ButtonParts parts = Kestrova::Look::MakeButton(
+        parent, name, text, Kestrova::Look::ButtonStyle::Secondary, {BUTTON_WIDTH, BUTTON_HEIGHT});
     parts.rect->Place({0.f, 0.f}, {BUTTON_WIDTH, BUTTON_HEIGHT}, position);
     return *parts.button;
 }
 
 engine::Text& MakeInfoLine(engine::GameObject& parent, const std::string& name, int row) {
-    engine::Text& label = Kestrova::Look::MakeLabel(parent, name, "", Kestrova::Look::TextRole::Caption,
-                                                    Theme::TEXT, engine::HorizontalAlign::Left);
+    engine::Text& label =
+        Kestrova::Look::MakeLabel(parent, name, "", Kestrova::Look::TextRole::Caption, Theme::TEXT,
+                                  engine::HorizontalAlign::Left);
     engine::RectTransform::Of(label.gameObject())
         .Place({0.f, 0.f}, {Theme::CONTENT_WIDTH, TEXT_ROW_HEIGHT},
                {Theme::SPACE_M, Theme::SPACE_M + TEXT_ROW_HEIGHT * static_cast<float>(row)});
@@ -82,9 +82,8 @@ void BuildPanel(engine::GameObject& root) {
     auto& cornerButton = corner.AddComponent<engine::Button>();
     cornerButton.SetTargetGraphic(&cornerImage);
     cornerButton.onClick().AddListener([&panel] { panel.SetMaximalized(true); });
-    engine::Text& cornerLabel = Kestrova::Look::MakeLabel(corner, "Label", "PNG",
-                                                          Kestrova::Look::TextRole::Caption,
-                                                          Theme::ON_PRIMARY);
+    engine::Text& cornerLabel = Kestrova::Look::MakeLabel(
+        corner, "Label", "PNG", Kestrova::Look::TextRole::Caption, Theme::ON_PRIMARY);
     panel.maximalizeButtonImage = &cornerImage;
     panel.maximalizeButtonParts.push_back(&cornerLabel.gameObject());
     panel.minimalizedPanel = &small;

@@ -140,7 +140,6 @@ void ScreenshotControlPanelScript::UpdateContent() {
     SetLabel(devNameText, "Device: " + tool->GetCurrentDeviceName());
     SetLabel(lanNameText, "Language: " + tool->GetCurrentLanguageName());
     SetLabel(savLocationText, "Save location: " + tool->currentSaveFolder());
-    SetLabel(activeIntervalText,
-             "Current interval: " +
-                 std::to_string(static_cast<int>(std::lround(tool->timeAutoInterval))));
+    SetLabel(activeIntervalText, "Current interval: " + std::to_string(static_cast<int>(
+                                                            std::lround(tool->timeAutoInterval))));
 }

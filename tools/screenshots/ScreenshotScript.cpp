@@ -94,9 +94,10 @@ std::string ScreenshotScript::GetCurrentSaveFolder(std::string_view deviceName,
         std::string languageFolder = defaultLanguageName;
         if (InRange(languageNames, currentLanguage_)) {
             const auto index = static_cast<std::size_t>(currentLanguage_);
-            languageFolder = index < languageFolderNames.size() && !languageFolderNames[index].empty()
-                                 ? languageFolderNames[index]
-                                 : languageNames[index];
+            languageFolder =
+                index < languageFolderNames.size() && !languageFolderNames[index].empty()
+                    ? languageFolderNames[index]
+                    : languageNames[index];
         }
         folder += "/" + languageFolder;
     }
@@ -113,8 +114,7 @@ void ScreenshotScript::Start() {
         return;
     }
     if (screenSizes.empty()) {
-        engine::Debug::LogError(
-            Prefixed("screenSizes array has zero elements. Shutting down..."));
+        engine::Debug::LogError(Prefixed("screenSizes array has zero elements. Shutting down..."));
         engine::Destroy(gameObject());
         return;
     }
@@ -160,9 +160,9 @@ void ScreenshotScript::Update() {
         SetControlPanelDisplay(true);
         if (resolutionMessageDue_ && InRange(screenSizes, currentResolution_)) {
             const engine::Vector2 size = screenSizes[static_cast<std::size_t>(currentResolution_)];
-            ApplyMethodToObjs(onResChangeObjects, objAdressType, onResChangeMethodName,
-                              std::to_string(WholePixels(size.x)) + " " +
-                                  std::to_string(WholePixels(size.y)));
+            ApplyMethodToObjs(
+                onResChangeObjects, objAdressType, onResChangeMethodName,
+                std::to_string(WholePixels(size.x)) + " " + std::to_string(WholePixels(size.y)));
         }
         resolutionMessageDue_ = false;
         if (isCycling()) {

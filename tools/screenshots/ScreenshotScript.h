@@ -52,8 +52,8 @@ public:
     engine::KeyCode takeLangScreenshotsKey = engine::KeyCode::J;
     engine::KeyCode takeUltimateScreenshotsKey = engine::KeyCode::Y;
     std::string screenshotSaveFolder;
-    bool saveRelativePath = true;   // the folder lies under the data folder
-    bool saveDeviceFolders = true;  // one sub-folder per device
+    bool saveRelativePath = true;              // the folder lies under the data folder
+    bool saveDeviceFolders = true;             // one sub-folder per device
     std::vector<engine::Vector2> screenSizes;  // width, height; must not be empty
     std::vector<std::string> screenNames;      // optional device name per resolution
     std::vector<std::string> languageNames;    // GameLanguages names ("ENGLISH")
