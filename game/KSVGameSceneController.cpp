@@ -82,12 +82,15 @@ void KSVGameSceneController::ResetPanels() {
     if (mainQuestionImage != nullptr) {
         mainQuestionText =
             mainQuestionImage->gameObject().GetComponentInChildren<engine::Text>(true);
+        // No picture yet: an image without a sprite would fill the card white.
+        mainQuestionImage->SetAlpha(0.f);
     }
     if (mainQuestionText != nullptr) {
         mainQuestionText->SetText("");
         mainQuestionText->gameObject().SetActive(false);
     }
     SetLabel(correctPickNameText, "");
+    UpdateHintButton();  // nothing to remove while the quiz is prepared
 }
 
 void KSVGameSceneController::Update() {
@@ -202,6 +205,8 @@ void KSVGameSceneController::StartQuestion() {
     gameIsStarted = true;
     gameState->playState = KSVGameState::PlayState::STATE_RUNNING;
     gameState->timeIsFinished = false;
+    // After the board is filled: an entry with too few persons may show only one wrong answer.
+    UpdateHintButton();
     if (timeManager != nullptr) {
         timeManager->PlayTimer(TimerMethods::GetGameValue(gameState->rulesSet.timer));
     }
@@ -218,6 +223,7 @@ void KSVGameSceneController::RoundOver() {
         return;
     }
     gameState->playState = KSVGameState::PlayState::STATE_OVER;
+    UpdateHintButton();
     if (timeManager != nullptr) {
         if (timeManager->TimeIsFinished()) {
             gameState->timeIsFinished = true;

@@ -98,6 +98,22 @@ void HeadlessDriver::TapAt(PointF canvasPoint) {
     PointerUp(canvasPoint);
 }
 
+bool HeadlessDriver::DoubleTap(std::string_view path) {
+    const auto center = CenterOf(path);
+    if (!center) {
+        Debug::LogError("HeadlessDriver: cannot double-tap \"" + std::string(path) +
+                        "\": no such object with a rectangle");
+        return false;
+    }
+    host_->Frame(stepSeconds(), [point = *center](InputSystem& in) {
+        for (int tap = 0; tap < 2; ++tap) {
+            in.PointerDown(point);
+            in.PointerUp(point);
+        }
+    });
+    return true;
+}
+
 void HeadlessDriver::PointerDown(PointF canvasPoint) {
     host_->Frame(stepSeconds(), [canvasPoint](InputSystem& in) { in.PointerDown(canvasPoint); });
 }

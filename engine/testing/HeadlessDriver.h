@@ -49,6 +49,9 @@ public:
     // the routing.
     bool Tap(std::string_view path);
     void TapAt(PointF canvasPoint);
+    // Two taps whose four events arrive together in one frame, as a quick double tap does on
+    // a slow frame; false (logged) like Tap.
+    bool DoubleTap(std::string_view path);
     // The pointer, one frame per call.
     void PointerDown(PointF canvasPoint);
     void PointerMove(PointF canvasPoint);

@@ -9,6 +9,7 @@
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PicturePreloader.h"
+#include "engine/ui/Pictures.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/CanvasTrees.h"
@@ -100,6 +101,7 @@ void UiRenderer::Install(Runtime& runtime) {
             return alive != nullptr ? alive->Begin(scene) : LoadPoll{};
         });
     installedIn_ = &runtime;
+    Pictures::Use(preloader_);
 }
 
 }  // namespace engine

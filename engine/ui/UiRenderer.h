@@ -15,7 +15,7 @@ class Runtime;
 // CanvasGroup alphas fade their subtrees (a subtree at alpha 0 is skipped) and RectMasks clip
 // theirs; the keyboard focus ring comes last, over everything. Install() hooks the drawing into the
 // runtime's frame, and the decoding of each loading scene's pictures (off the main thread) into its
-// loads.
+// loads; it also serves Pictures.
 class UiRenderer {
 public:
     explicit UiRenderer(Renderer& renderer);

@@ -34,5 +34,39 @@ TEST(PlayerPrefsTest, ForwardsToTheInstalledStoreAndFallsBackToTheBuiltInOne) {
     EXPECT_FALSE(PlayerPrefs::HasKey("builtIn"));
 }
 
+// A group's writes reach the file in one flush at its end, never one by one; a nested group
+// does not flush early, and a group in which nothing asked for a save writes nothing.
+TEST(PlayerPrefsTest, ASaveGroupFlushesItsWritesOnceAtItsEnd) {
+    test_support::TempFolder folder;
+    PreferenceStore fileStore(folder.path() / "prefs.kvs");
+    PlayerPrefs::Use(&fileStore);
+    const auto onDisk = [&fileStore](std::string_view key) {
+        return PreferenceStore(fileStore.path()).GetInt(key, -1);
+    };
+    {
+        PlayerPrefs::SaveGroup outer;
+        PlayerPrefs::SetInt("diamonds", 0);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        {
+            PlayerPrefs::SaveGroup inner;
+            PlayerPrefs::SetInt("2_level", 1);
+            EXPECT_TRUE(PlayerPrefs::Save());
+        }
+        EXPECT_EQ(onDisk("diamonds"), -1);
+        EXPECT_EQ(onDisk("2_level"), -1);
+    }
+    EXPECT_EQ(onDisk("diamonds"), 0);
+    EXPECT_EQ(onDisk("2_level"), 1);
+
+    {
+        PlayerPrefs::SaveGroup unsaved;
+        PlayerPrefs::SetInt("3_level", 1);
+    }
+    EXPECT_EQ(onDisk("3_level"), -1);
+    PlayerPrefs::Save();  // outside a group a save writes at once
+    EXPECT_EQ(onDisk("3_level"), 1);
+    PlayerPrefs::Use(nullptr);
+}
+
 }  // namespace
 }  // namespace engine
