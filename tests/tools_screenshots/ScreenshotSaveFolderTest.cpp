@@ -2,6 +2,7 @@
 // folder when there are several languages and a device folder when there are several devices.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ const FolderCase CASES[] = {
      "/s/ENGLISH"},
     {"NoDeviceFolderWithoutADeviceName", "/s", false, false, true, {"ENGLISH"}, {}, 0, 2, "", "/s"},
 };
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScreenshotSaveFolderTest : public ScreenshotFixture,
                                  public ::testing::WithParamInterface<FolderCase> {};
