@@ -199,6 +199,18 @@ TEST(GalleryScreen, TheCopyrightDialogCreditsThePortraitAndOpensItsLinks) {
     EXPECT_FALSE(player.Visible(DIALOG + "YesButton"));
 }
 
+TEST(GalleryScreen, TheCopyrightDialogNamesTheBasisOfALicence) {
+    GallerySetup setup;
+    setup.identified = {3};
+    GalleryPlayer player(setup);
+    ASSERT_TRUE(player.started);
+    ASSERT_TRUE(player.OpenGallery());
+    ASSERT_TRUE(player.driver->Tap(ROWS + "1/CopyrightButton"));
+    ASSERT_TRUE(player.Visible(DIALOG + "YesButton"));
+    EXPECT_EQ(player.Text(DIALOG + "Content/License"),
+              "Public Domain (painting dated 1776 in the caption)");
+}
+
 TEST(GalleryScreen, OnlyTheShownPageAndTheNextKeepTheirPortraitsDecoded) {
     GallerySetup setup;
     for (int id = 1; id <= 40; ++id) {
