@@ -7,6 +7,7 @@
 #include "app/GameServices.h"
 #include "app/SceneRegistry.h"
 #include "app/SoakRun.h"
+#include "app/StoreScreenshots.h"
 #include "app/WindowSizeStore.h"
 #include "database/PortraitPackCheck.h"
 #include "engine/platform/Application.h"
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
         Kestrova::NoPortraitsNotice::Report(
             Kestrova::PortraitPackCheck::PortraitFolder(engine::Application::assetsFolder())
                 .string());
+    }
+    if (!options.screenshotsDir.empty()) {
+        return Kestrova::App::RunStoreScreenshots(options);
     }
     if (options.checkProgress) {
         return Kestrova::App::RunProgressCheck();
