@@ -5,9 +5,9 @@
 //
 // A load: the active screen is hidden, the loader's scene becomes active with the splash (first
 // load) or the loading panel shown, every other scene is unloaded, the set's scenes load one
-// after the other while the label shows "<loading text> <percent>%", and the first scene of the
-// set is shown. A load asked for while one runs is refused (logged): two interleaved loads would
-// unload each other's scenes.
+// after the other (each asked for a frame after the one before, without waiting for it) while the
+// label shows "<loading text> <percent>%", and the first scene of the set is shown. A load asked
+// for while one runs is refused (logged): two interleaved loads would unload each other's scenes.
 //
 // The game-over dialog reaches the summary through the hook this loader installs; the summary
 // screen takes the finished game through SetSummaryReceiver. Main thread only.
@@ -103,6 +103,8 @@ private:
                       std::function<void()> completionHandler);
     engine::Routine LoadingSequence(std::vector<SceneConfig> scenesConfigs, bool activateFirst,
                                     std::function<void()> completionHandler);
+    // Hands a loaded scene the object its config carries.
+    static void PlaceParam(const SceneConfig& config);
     void ActivateFirstScene(std::string_view sceneName);
     void TryToShowPromo();
     void ShowLoadingDisplay(bool shown);

@@ -64,8 +64,7 @@ bool HeadlessDriver::LoadScene(std::string_view name, int maxFrames) {
         Debug::LogError("HeadlessDriver: scene \"" + std::string(name) + "\" did not load");
         return false;
     }
-    Step();  // its components start and it is drawn once
-    return true;
+    return true;  // its components started and it was drawn in the frame it loaded
 }
 
 void HeadlessDriver::Step(int frames) {

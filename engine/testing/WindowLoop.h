@@ -20,9 +20,9 @@ struct WindowLoopOptions {
 };
 
 // The program's window mode: opens the phone-shaped window, loads the first scene and runs
-// frames on real time (at most about 60 a second) with the player's keyboard, mouse and touch,
-// until the window is closed or the game quits. Returns the process exit code: 0, or 1 when
-// the window or the first scene cannot be had (logged).
+// frames on real time (at most about 60 a second, back to back while scenes load) with the player's
+// keyboard, mouse and touch, until the window is closed or the game quits. Returns the process exit
+// code: 0, or 1 when the window or the first scene cannot be had (logged).
 int RunWindowLoop(const WindowLoopOptions& options);
 
 }  // namespace engine::testing
