@@ -15,6 +15,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameScreenHooks.h"
@@ -91,6 +92,12 @@ void KSVGameSceneController::ResetPanels() {
 }
 
 void KSVGameSceneController::Update() {
+    const bool portraitsReady = portraitPrefetch.Poll();
+    if (questionWaiting && (portraitsReady || engine::Time::unscaledTime() - questionWaitStart >
+                                                  PortraitPrefetch::MAX_WAIT_SECONDS)) {
+        questionWaiting = false;
+        ShowCurrentQuestion();
+    }
     if (engine::Input::GetBackDown() && sureDialog != nullptr) {
         sureDialog->ShowSureMainMenuDialog();
     }
@@ -127,6 +134,8 @@ void KSVGameSceneController::NewGame() {
         }
     }
     gamePointsHelper = std::make_unique<KSVGamePointsHelper>();
+    portraitPrefetch.Reset();
+    questionWaiting = false;
     if (sqlThreadHelper == nullptr) {
         Debug::LogError(Format("{0}: NewGame: no quiz preparation on the screen", loggerClassName));
         return;
@@ -160,7 +169,7 @@ void KSVGameSceneController::InitQuiz(QuizList quizList) {
         Debug::LogError(Format("{0}: InitQuiz: the quiz list is empty", loggerClassName));
         return;
     }
-    ShowCurrentQuestion();
+    ShowCurrentQuestionWhenReady();
     if (gameState->rulesSet.level != LevelType::LEVEL_UNDEFINED) {
         ProgressManager<LevelAchievementManager>("LevelAchievementManager")
             .IncrementLevelLauncher(gameState->rulesSet.level);
@@ -172,7 +181,21 @@ void KSVGameSceneController::ShowNextQuestion() {
         return;
     }
     gameState->GoToNextQuestion();
-    ShowCurrentQuestion();
+    ShowCurrentQuestionWhenReady();
+}
+
+void KSVGameSceneController::ShowCurrentQuestionWhenReady() {
+    const KSVQuizEntry* entry = gameState->GetCurrentQuizEntry();
+    if (entry == nullptr) {
+        return;
+    }
+    portraitPrefetch.Begin(*entry);
+    if (portraitPrefetch.Poll()) {
+        ShowCurrentQuestion();
+        return;
+    }
+    questionWaiting = true;
+    questionWaitStart = engine::Time::unscaledTime();
 }
 
 void KSVGameSceneController::ShowCurrentQuestion() {
@@ -255,6 +278,11 @@ void KSVGameSceneController::RoundOver() {
     if (gameOverDialog != nullptr) {
         gameOverDialog->ShowRoundOverDialog(scored, gameState);
     }
+    // The next question's portraits decode while the dialog is up.
+    const std::size_t next = static_cast<std::size_t>(gameState->currentQuestionIndex) + 1;
+    if (!gameState->isGameOver() && gameState->quizList && next < gameState->quizList->size()) {
+        portraitPrefetch.Begin((*gameState->quizList)[next]);
+    }
 }
 
 void KSVGameSceneController::GameOver() {
@@ -329,6 +357,7 @@ void KSVGameSceneController::StartNewGame() {
 }
 
 void KSVGameSceneController::QuitGame() {
+    questionWaiting = false;  // the question waiting for its portraits never shows
     if (sqlThreadHelper != nullptr) {
         sqlThreadHelper->AbortMyThread();
     }

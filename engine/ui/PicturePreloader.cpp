@@ -33,7 +33,13 @@ std::vector<std::filesystem::path> PicturePreloader::PicturesToDecode(Scene& sce
 }
 
 LoadPoll PicturePreloader::Begin(Scene& scene) {
-    std::vector<std::filesystem::path> files = PicturesToDecode(scene);
+    return Prefetch(PicturesToDecode(scene));
+}
+
+LoadPoll PicturePreloader::Prefetch(std::vector<std::filesystem::path> files) {
+    std::erase_if(files, [this](const std::filesystem::path& file) {
+        return file.empty() || renderer_.HasPicture(file);
+    });
     if (files.empty()) {
         return {};
     }

@@ -92,12 +92,17 @@ private:
     std::vector<Pushed> pushed;
 };
 
+UiRenderer* installed = nullptr;  // the one whose workers Prefetch uses
+
 }  // namespace
 
 UiRenderer::UiRenderer(Renderer& renderer)
     : renderer_(renderer), preloader_(std::make_shared<PicturePreloader>(renderer)) {}
 
 UiRenderer::~UiRenderer() {
+    if (installed == this) {
+        installed = nullptr;
+    }
     // The runtime may outlive us: it must not call back into a renderer that is gone.
     if (installedIn_ != nullptr && Runtime::Exists() && &Runtime::Current() == installedIn_) {
         installedIn_->SetRenderHook({});
@@ -121,6 +126,11 @@ void UiRenderer::Install(Runtime& runtime) {
             return alive != nullptr ? alive->Begin(scene) : LoadPoll{};
         });
     installedIn_ = &runtime;
+    installed = this;
+}
+
+LoadPoll UiRenderer::Prefetch(std::vector<std::filesystem::path> files) {
+    return installed != nullptr ? installed->preloader_->Prefetch(std::move(files)) : LoadPoll{};
 }
 
 }  // namespace engine

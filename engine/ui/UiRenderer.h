@@ -1,6 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
 
 #include "engine/render/Color.h"
 
@@ -27,6 +31,10 @@ public:
     // Makes the runtime call DrawFrame in each of its frames, and its scene loads wait for
     // their pictures to be decoded.
     void Install(Runtime& runtime);
+
+    // Decodes pictures a screen will show next on the workers of the installed UI renderer
+    // (see PicturePreloader::Prefetch); nothing to wait for (an empty poll) when none is.
+    static LoadPoll Prefetch(std::vector<std::filesystem::path> files);
 
     Color background() const { return background_; }
     void SetBackground(Color color) { background_ = color; }
