@@ -42,6 +42,8 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             options.showHelp = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--quit-when-shown") {
+            options.quitWhenShown = true;
         } else if (arg == "--size") {
             std::string size;
             ok = value(size) && ParseSize(size, options.width, options.height);
@@ -87,6 +89,7 @@ std::string UsageText(std::string_view programName) {
         "  --game level N    start the level game N (1 to 10)\n"
         "  --scene NAME      show one scene alone (DemoScene, WidgetGallery ...)\n"
         "  --headless        draw into memory on a virtual clock, no window\n"
+        "  --quit-when-shown quit once the first screen is shown and drawn (start-up timing)\n"
         "  --script FILE     headless driver script: tap PATH | wait SECONDS | key back |\n"
         "                    shot FILE.png | expect-text PATH TEXT (one per line)\n",
         programName);

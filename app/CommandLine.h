@@ -17,8 +17,9 @@ struct Options {
     std::string dataDir;     // writable data folder; empty: the default
     std::string scriptFile;  // headless driver script
     std::string portraitsDir;
-    std::string scene;  // a scene to show instead of a game
-    std::string game;   // a game to start: "free" or "level N"; empty: the main menu
+    std::string scene;           // a scene to show instead of a game
+    std::string game;            // a game to start: "free" or "level N"; empty: the main menu
+    bool quitWhenShown = false;  // quit once the first screen is shown (start-up timing)
     bool showHelp = false;
 };
 

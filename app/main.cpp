@@ -29,13 +29,16 @@ engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     return engine;
 }
 
+bool FirstSceneShown(const std::string& name) {
+    const engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
+    return scene != nullptr && scene->isLoaded() && engine::SceneManager::GetActiveScene() == scene;
+}
+
 // Steps until the first screen is loaded and shown; false when it does not come.
 bool WaitForFirstScene(engine::testing::HeadlessDriver& driver, const Options& options) {
     const std::string name = Kestrova::App::FirstSceneName(options);
     for (int frame = 0; frame < kMaxLoadFrames; ++frame) {
-        const engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
-        if (scene != nullptr && scene->isLoaded() &&
-            engine::SceneManager::GetActiveScene() == scene) {
+        if (FirstSceneShown(name)) {
             return true;
         }
         driver.Step();
@@ -71,6 +74,11 @@ int RunWindow(const Options& options) {
         Kestrova::App::RegisterScenes(options.language);
         return Kestrova::App::StartFirstScreen(options);
     };
+    if (options.quitWhenShown) {
+        loop.quitWhen = [name = Kestrova::App::FirstSceneName(options)] {
+            return FirstSceneShown(name);
+        };
+    }
     return engine::testing::RunWindowLoop(loop);
 }
 

@@ -61,7 +61,7 @@ int RunWindowLoop(const WindowLoopOptions& options) {
                 input.HandleSdlEvent(event, host->renderer());
             }
         });
-        quit = quit || Application::IsQuitRequested() ||
+        quit = quit || Application::IsQuitRequested() || (options.quitWhen && options.quitWhen()) ||
                (options.quitAfterSeconds && Now() - start >= *options.quitAfterSeconds);
         // A loading display needs no pacing: loads go on at the pace of their own work.
         const double spent = Now() - frameStart;

@@ -17,6 +17,8 @@ struct WindowLoopOptions {
     // Ends the loop after this much real time (smoke tests); none runs until the window is
     // closed or Application::Quit() is called.
     std::optional<double> quitAfterSeconds;
+    // Ends the loop after the first frame at whose end this holds (start-up timing).
+    std::function<bool()> quitWhen;
 };
 
 // The program's window mode: opens the phone-shaped window, loads the first scene and runs
