@@ -8,9 +8,6 @@ namespace Kestrova::App {
 
 namespace {
 
-constexpr int kMinSidePx = 64;
-constexpr int kMaxSidePx = 8192;
-
 bool ParseSize(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) {
@@ -18,8 +15,8 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     }
     auto parse = [](std::string_view part, int& out) {
         const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
-        return ec == std::errc{} && end == part.data() + part.size() && out >= kMinSidePx &&
-               out <= kMaxSidePx;
+        return ec == std::errc{} && end == part.data() + part.size() && out >= MIN_SIDE_PX &&
+               out <= MAX_SIDE_PX;
     };
     return parse(text.substr(0, x), width) && parse(text.substr(x + 1), height);
 }
@@ -40,6 +37,8 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         bool ok = true;
         if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
+        } else if (arg == "--version") {
+            options.showVersion = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--quit-when-shown") {
@@ -47,6 +46,7 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         } else if (arg == "--size") {
             std::string size;
             ok = value(size) && ParseSize(size, options.width, options.height);
+            options.sizeGiven = ok;
         } else if (arg == "--lang") {
             ok = value(options.language);
         } else if (arg == "--data-dir") {
@@ -80,7 +80,8 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
 std::string UsageText(std::string_view programName) {
     return engine::Format(
         "usage: {0} [options]    (without --game or --scene: the main menu)\n"
-        "  --size WxH        window or canvas size in pixels (default 540x960)\n"
+        "  --size WxH        window or canvas size in pixels (default 540x960, or the\n"
+        "                    window's last size)\n"
         "  --lang CODE       device language (en, pl, de, fr, it, es, pt, ru, ko, ja, nl, sv, tr, "
         "zh-rCN)\n"
         "  --data-dir DIR    writable data folder (store, database copy, log)\n"
@@ -90,8 +91,14 @@ std::string UsageText(std::string_view programName) {
         "  --scene NAME      show one scene alone (DemoScene, WidgetGallery ...)\n"
         "  --headless        draw into memory on a virtual clock, no window\n"
         "  --quit-when-shown quit once the first screen is shown and drawn (start-up timing)\n"
-        "  --script FILE     headless driver script: tap PATH | wait SECONDS | key back |\n"
-        "                    shot FILE.png | expect-text PATH TEXT (one per line)\n",
+        "  --script FILE     headless driver script, one command per line: load SCENE |\n"
+        "                    tap PATH | wait SECONDS | step [FRAMES] | key NAME (back, enter,\n"
+        "                    space, tab, shift+tab, up, 1 ...) | shot FILE.png |\n"
+        "                    expect-text PATH TEXT | expect-visible PATH | expect-hidden PATH\n"
+        "  --version         print the version and exit\n"
+        "  -h, --help        print this text and exit\n"
+        "In the window: Tab, Shift+Tab and the arrow keys move the focus, Enter or Space\n"
+        "press, Escape is Back, 1 to 6 pick an answer, F11 switches full screen.\n",
         programName);
 }
 

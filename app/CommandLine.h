@@ -7,6 +7,10 @@
 
 namespace Kestrova::App {
 
+// Window and canvas sides the program accepts, in pixels.
+inline constexpr int MIN_SIDE_PX = 64;
+inline constexpr int MAX_SIDE_PX = 8192;
+
 // What the program was asked to do, read from its command line.
 struct Options {
     bool headless = false;
@@ -19,8 +23,10 @@ struct Options {
     std::string portraitsDir;
     std::string scene;           // a scene to show instead of a game
     std::string game;            // a game to start: "free" or "level N"; empty: the main menu
+    bool sizeGiven = false;      // --size was on the command line
     bool quitWhenShown = false;  // quit once the first screen is shown (start-up timing)
     bool showHelp = false;
+    bool showVersion = false;
 };
 
 struct ParseResult {
@@ -30,7 +36,7 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string_view>& args);
 
-// The usage text printed by --help and after a bad argument.
+// The usage text printed by --help and after a bad argument: every option the parser reads.
 std::string UsageText(std::string_view programName);
 
 }  // namespace Kestrova::App

@@ -16,7 +16,7 @@ GameServices::GameServices(const std::filesystem::path& dataDir) {
         engine::Application::SetDataFolder(dataDir);
     }
     const std::filesystem::path folder = engine::Application::dataFolder();
-    engine::Debug::SetLogFile(folder / kLogFileName);
+    engine::Debug::StartLogFile(folder / kLogFileName);
     store_ = std::make_unique<engine::PreferenceStore>(folder /
                                                        engine::PreferenceStore::DEFAULT_FILE_NAME);
     engine::PlayerPrefs::Use(store_.get());

@@ -5,9 +5,12 @@
 
 #include "app/CommandLine.h"
 #include "app/GameServices.h"
+#include "app/PortraitPackCheck.h"
 #include "app/SceneRegistry.h"
+#include "app/WindowSizeStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
@@ -18,6 +21,7 @@ namespace {
 using Kestrova::App::Options;
 
 constexpr int kMaxLoadFrames = 600;
+constexpr const char* kWindowIcon = "Icons/app_icon.svg";
 
 engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     engine::testing::EngineOptions engine;
@@ -70,6 +74,16 @@ int RunHeadless(const Options& options) {
 int RunWindow(const Options& options) {
     engine::testing::WindowLoopOptions loop;
     loop.engine = EngineOptionsFrom(options);
+    loop.engine.windowIcon = engine::Application::assetsFolder() / kWindowIcon;
+    if (!options.sizeGiven) {
+        if (const auto stored = Kestrova::App::WindowSizeStore::Load()) {
+            loop.engine.width = stored->width;
+            loop.engine.height = stored->height;
+        }
+    }
+    loop.onClosed = [](int width, int height) {
+        Kestrova::App::WindowSizeStore::Store({width, height});
+    };
     loop.onEngineStarted = [&options] {
         Kestrova::App::RegisterScenes(options.language);
         return Kestrova::App::StartFirstScreen(options);
@@ -97,6 +111,13 @@ int main(int argc, char** argv) {
         std::printf("%s", Kestrova::App::UsageText("kestrova").c_str());
         return 0;
     }
+    if (options.showVersion) {
+        const std::string_view version = engine::Application::version();
+        std::printf("kestrova %.*s\n", static_cast<int>(version.size()), version.data());
+        return 0;
+    }
     Kestrova::App::GameServices services(options.dataDir);
+    engine::Debug::Log("kestrova: assets from " + engine::Application::assetsFolder().string());
+    Kestrova::App::PortraitPackCheck::Check(engine::Application::assetsFolder());
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/KeyShortcut.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -56,11 +57,17 @@ void BindControls(KSVGameSceneController& controller, const GameSceneParts& part
     parts.newGameButton->onClick().AddListener([&controller] { controller.StartNewGame(); });
     parts.hintButton->onClick().AddListener([&controller] { controller.BuyOneHintRemover(); });
     parts.answerButton->onClick().AddListener([&controller] { controller.RoundOver(); });
+    // Keys 1 to 6 pick the answer in that place and hand the focus to the answer button, so
+    // Enter answers.
     for (const auto* list : {&parts.fourNameToggles, &parts.sixNameToggles,
                              &parts.fourPortraitToggles, &parts.sixPortraitToggles}) {
-        for (engine::Toggle* toggle : *list) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            engine::Toggle* toggle = (*list)[i];
             toggle->onValueChanged().AddListener(
                 [&controller](bool) { controller.ToggleChanged(); });
+            const auto key = static_cast<engine::KeyCode>(
+                static_cast<int>(engine::KeyCode::Alpha1) + static_cast<int>(i));
+            toggle->gameObject().AddComponent<engine::KeyShortcut>().Set(key, parts.answerButton);
         }
     }
 }

@@ -7,6 +7,8 @@ using Kestrova::GameLanguages;
 
 namespace {
 
+// Each language is named in its own script and each country as a noun; the English file
+// carries the same texts.
 constexpr std::array<GameLanguageInfo, 14> LANGUAGES = {{
     {GameLanguages::ENGLISH, SystemLanguage::English, "en", "en_lang_name", "English", "en_country",
      "United Kingdom"},
@@ -15,27 +17,27 @@ constexpr std::array<GameLanguageInfo, 14> LANGUAGES = {{
     {GameLanguages::GERMAN, SystemLanguage::German, "de", "de_lang_name", "Deutsch", "de_country",
      "Germany"},
     {GameLanguages::FRENCH, SystemLanguage::French, "fr", "fr_lang_name", "Français", "fr_country",
-     "French"},
+     "France"},
     {GameLanguages::ITALIAN, SystemLanguage::Italian, "it", "it_lang_name", "Italiano",
-     "it_country", "Italian"},
+     "it_country", "Italy"},
     {GameLanguages::SPANISH, SystemLanguage::Spanish, "es", "es_lang_name", "Español", "es_country",
-     "Spanish"},
+     "Spain"},
     {GameLanguages::PORTUGUESE, SystemLanguage::Portuguese, "pt", "pt_lang_name", "Português",
      "pt_country", "Portugal"},
-    {GameLanguages::RUSSIAN, SystemLanguage::Russian, "ru", "ru_lang_name", "русский", "ru_country",
+    {GameLanguages::RUSSIAN, SystemLanguage::Russian, "ru", "ru_lang_name", "Русский", "ru_country",
      "Russia"},
     {GameLanguages::KOREAN, SystemLanguage::Korean, "ko", "ko_lang_name", "한국어", "ko_country",
      "South Korea"},
-    {GameLanguages::JAPANESE, SystemLanguage::Japanese, "ja", "ja_lang_name", "日本人",
+    {GameLanguages::JAPANESE, SystemLanguage::Japanese, "ja", "ja_lang_name", "日本語",
      "ja_country", "Japan"},
     {GameLanguages::DUTCH, SystemLanguage::Dutch, "nl", "nl_lang_name", "Nederlands", "nl_country",
-     "Nederlands"},
+     "Netherlands"},
     {GameLanguages::SWEDISH, SystemLanguage::Swedish, "sv", "sv_lang_name", "Svenska", "sv_country",
      "Sweden"},
-    {GameLanguages::TURKISH, SystemLanguage::Turkish, "tr", "tr_lang_name", "Türk", "tr_country",
+    {GameLanguages::TURKISH, SystemLanguage::Turkish, "tr", "tr_lang_name", "Türkçe", "tr_country",
      "Turkey"},
     {GameLanguages::CHINESE, SystemLanguage::ChineseSimplified, "zh-rCN", "zh-rCN_lang_name",
-     "Chinese", "zh-rCN_country", "China"},
+     "简体中文", "zh-rCN_country", "China"},
 }};
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/BakedLayer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -32,6 +33,12 @@ engine::GameObject& MakeScreenCanvas(engine::Scene& scene, std::string name, int
     engine::GameObject& root = scene.CreateRoot(std::move(name));
     engine::RectTransform::Of(root).Stretch();
     root.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
+    // Every screen of the look shows the keyboard focus in its gold.
+    engine::FocusRing::Style ring;
+    ring.color = Theme::GOLD;
+    ring.edge = Theme::BACKGROUND_EDGE;
+    ring.cornerRadiusPx = Theme::RADIUS_MEDIUM;
+    engine::FocusRing::SetStyle(ring);
     return root;
 }
 

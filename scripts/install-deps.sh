@@ -8,6 +8,7 @@ packages=(
     fonts-noto-core fonts-noto-cjk
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool
+    desktop-file-utils appstream
     python3-pil
 )
 missing=()

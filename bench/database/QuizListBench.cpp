@@ -44,6 +44,7 @@ Kestrova::DbGen::QuizSource MakeSource() {
         person.sex = id % 2 == 0 ? "female" : "male";
         person.categoryId = 1 + (id - 1) % CATEGORIES;
         person.licenceId = 1;
+        person.creditsPending = false;
         person.author = "Author " + std::to_string(id);
         person.sourceLink = "https://example.org/portraits/" + std::to_string(id);
         for (std::size_t l = 0; l < Kestrova::DbGen::LANGUAGE_COUNT; ++l) {

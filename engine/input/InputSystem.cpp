@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/sdl/SdlKeys.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/FocusRing.h"
 
 namespace engine {
 
@@ -55,6 +56,8 @@ void InputSystem::PointerDown(PointF position, int button) {
     state_.SetPointerPosition(position);
     state_.SetButton(button, true);
     if (button == 0) {
+        // Back to the pointer: the ring goes until the next navigation key.
+        FocusRing::SetShown(false);
         router_.PointerDown(position);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/KeyboardNavigation.h"
 #include "engine/input/UiEventRouter.h"
 #include "engine/render/PointF.h"
 
@@ -12,9 +13,10 @@ namespace engine {
 class Renderer;
 
 // The input side of a running engine: it keeps the state that Input reads (installed while
-// the system lives) and routes the primary pointer to the UI. The host feeds it between
-// frames: BeginFrame, then the events (from SDL, or made up by the headless driver), then the
-// runtime's frame. Positions are reference-canvas pixels. Main thread only.
+// the system lives), routes the primary pointer to the UI and the keys to the keyboard
+// navigation. The host feeds it between frames: BeginFrame, then the events (from SDL, or made
+// up by the headless driver), then RouteKeys, then the runtime's frame. Positions are
+// reference-canvas pixels. Main thread only.
 class InputSystem {
 public:
     InputSystem();
@@ -31,6 +33,8 @@ public:
     void PointerMove(PointF position);
     void PointerUp(PointF position, int button = 0);
     void Scroll(PointF position, float notches);
+    // The frame's key downs move or press the keyboard focus.
+    void RouteKeys() { navigation_.Route(state_, router_); }
 
     // Window mode: one SDL keyboard, mouse, wheel or touch event. Window positions are mapped
     // to the canvas through the renderer. False for events that are not input.
@@ -42,6 +46,7 @@ public:
 private:
     InputState state_;
     UiEventRouter router_;
+    KeyboardNavigation navigation_;
     long long touchFinger_ = -1;  // the finger that acts as the pointer, -1 when none
 };
 

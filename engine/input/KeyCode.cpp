@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -15,6 +16,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(KeyCode::Count)>
     "C",         "D",          "E",      "F",      "G",         "H",      "I",       "J",
     "K",         "L",          "M",      "N",      "O",         "P",      "Q",       "R",
     "S",         "T",          "U",      "V",      "W",         "X",      "Y",       "Z",
+    "LeftShift", "RightShift", "F11",
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -43,6 +45,18 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     }
     if (SameIgnoringCase(name, "enter")) {
         return KeyCode::Return;
+    }
+    if (SameIgnoringCase(name, "shift")) {
+        return KeyCode::LeftShift;
+    }
+    constexpr std::pair<std::string_view, KeyCode> ARROWS[] = {{"up", KeyCode::UpArrow},
+                                                               {"down", KeyCode::DownArrow},
+                                                               {"left", KeyCode::LeftArrow},
+                                                               {"right", KeyCode::RightArrow}};
+    for (const auto& [arrow, key] : ARROWS) {
+        if (SameIgnoringCase(name, arrow)) {
+            return key;
+        }
     }
     if (name.size() == 1 && std::isdigit(static_cast<unsigned char>(name[0])) != 0) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));

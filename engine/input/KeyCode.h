@@ -55,12 +55,15 @@ enum class KeyCode {
     X,
     Y,
     Z,
+    LeftShift,
+    RightShift,
+    F11,
     Count,  // number of codes, not a key
 };
 
 std::string_view ToString(KeyCode key);
-// A key by its name, any case: "Escape", "back" (Escape), "p", "period", "5" ...; nullopt for
-// an unknown name.
+// A key by its name, any case: "Escape", "back" (Escape), "enter", "shift", "up" (UpArrow),
+// "p", "period", "5" ...; nullopt for an unknown name.
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
 
 namespace engine {
@@ -143,6 +144,23 @@ void UiEventRouter::Cancel() {
     pressed_.Reset();
     dragged_.Reset();
     dragging_ = false;
+}
+
+void UiEventRouter::Press(GameObject& control) {
+    PointerEventData press;
+    press.position = press.pressPosition = RectTransform::Of(control).GetCanvasRect().Center();
+    press.pressed = &control;
+    Send<IPointerDownHandler>(&control, [&press](auto& h) { h.OnPointerDown(press); });
+    Send<IPointerUpHandler>(&control, [&press](auto& h) { h.OnPointerUp(press); });
+    Send<IPointerClickHandler>(&control, [&press](auto& h) { h.OnPointerClick(press); });
+}
+
+GameObject* UiEventRouter::ClickTargetAt(PointF position) {
+    return FindHandlerObject<IPointerClickHandler>(UiRaycaster::Raycast(position));
+}
+
+GameObject* UiEventRouter::ScrollTargetAt(PointF position) {
+    return FindHandlerObject<IScrollHandler>(UiRaycaster::Raycast(position));
 }
 
 void UiEventRouter::Track(PointF position) {

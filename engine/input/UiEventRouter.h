@@ -25,6 +25,14 @@ public:
     void Scroll(PointF position, float notches);
     // Ends a press without a click (the window lost the pointer).
     void Cancel();
+    // A press from the keyboard: the control's down, up and click handlers, as a tap on it
+    // would send them, whatever is under the pointer.
+    void Press(GameObject& control);
+
+    // The object a tap at the point would click, or the scroll view a wheel turn there would
+    // move; nullptr when none (or it is not interactable).
+    static GameObject* ClickTargetAt(PointF position);
+    static GameObject* ScrollTargetAt(PointF position);
 
     bool isPointerDown() const { return down_; }
     // The object that received the pointer down, while the pointer is down.

@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view PRODUCT_NAME = "Kestrova";
 constexpr std::string_view PRODUCT_VERSION = KESTROVA_VERSION;
 constexpr std::string_view BUILD_ASSETS_FOLDER = KESTROVA_DEFAULT_ASSETS_DIR;
+constexpr std::string_view INSTALLED_ASSETS_FOLDER = KESTROVA_INSTALLED_ASSETS_DIR;
+constexpr std::string_view ASSETS_FROM_PROGRAM = KESTROVA_ASSETS_FROM_PROGRAM;
 constexpr std::string_view DATA_FOLDER_NAME = "kestrova";
 constexpr std::string_view DEFAULT_URL_OPENER = "xdg-open";
 
@@ -51,6 +53,37 @@ std::filesystem::path DefaultDataFolder() {
         return std::filesystem::path(home) / ".local" / "share" / DATA_FOLDER_NAME;
     }
     return std::filesystem::current_path() / DATA_FOLDER_NAME;
+}
+
+bool IsFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
+}
+
+// The assets an install put beside the running program; empty when it is not installed.
+std::filesystem::path AssetsBesideProgram() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || program.empty()) {
+        return {};
+    }
+    const std::filesystem::path folder =
+        (program.parent_path() / ASSETS_FROM_PROGRAM).lexically_normal();
+    return IsFolder(folder) ? folder : std::filesystem::path();
+}
+
+std::filesystem::path DefaultAssetsFolder() {
+    static const std::filesystem::path found = [] {
+        if (std::filesystem::path beside = AssetsBesideProgram(); !beside.empty()) {
+            return beside;
+        }
+        const std::filesystem::path build(BUILD_ASSETS_FOLDER);
+        if (IsFolder(build) || !IsFolder(std::filesystem::path(INSTALLED_ASSETS_FOLDER))) {
+            return build;
+        }
+        return std::filesystem::path(INSTALLED_ASSETS_FOLDER);
+    }();
+    return found;
 }
 
 // "scheme:" as in RFC 3986: a letter, then letters, digits, '+', '-', '.'.
@@ -88,8 +121,7 @@ std::filesystem::path Application::assetsFolder() {
         }
     }
     const std::string_view fromEnvironment = Environment("KESTROVA_ASSETS_DIR");
-    return fromEnvironment.empty() ? std::filesystem::path(BUILD_ASSETS_FOLDER)
-                                   : std::filesystem::path(fromEnvironment);
+    return fromEnvironment.empty() ? DefaultAssetsFolder() : std::filesystem::path(fromEnvironment);
 }
 
 std::filesystem::path Application::dataFolder() {

@@ -16,7 +16,10 @@ public:
     static std::string_view productName();  // "Kestrova"
     static std::string_view version();      // the project version of the build, e.g. "1.0.0"
 
-    // Packaged assets: the folder set for tests, else $KESTROVA_ASSETS_DIR, else the build's.
+    // Packaged assets: the folder set for tests, else $KESTROVA_ASSETS_DIR, else the installed
+    // assets beside the running program (<prefix>/share/kestrova for <prefix>/bin/kestrova),
+    // else the build's, else those of the install prefix the build was made for. The choice
+    // does not depend on the working folder.
     static std::filesystem::path assetsFolder();
     // Writable data: the folder set (--data-dir), else $XDG_DATA_HOME/kestrova, else
     // ~/.local/share/kestrova. Created on first use (a failure is logged once per folder).

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -103,6 +104,24 @@ bool Debug::SetLogFile(const std::filesystem::path& path) {
         return false;
     }
     return true;
+}
+
+bool Debug::StartLogFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        std::filesystem::rename(path, PreviousLogFile(path), error);
+        if (error) {
+            std::fprintf(stderr, "WARNING: Debug: cannot keep the previous log '%s': %s\n",
+                         path.c_str(), error.message().c_str());
+        }
+    }
+    return SetLogFile(path);
+}
+
+std::filesystem::path Debug::PreviousLogFile(const std::filesystem::path& path) {
+    std::filesystem::path previous = path;
+    previous.replace_filename(path.stem().string() + ".1" + path.extension().string());
+    return previous;
 }
 
 void Debug::SetSink(Sink sink) {

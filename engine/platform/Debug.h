@@ -23,6 +23,12 @@ public:
     // Appends to `path` (created when missing); an empty path closes the file. Returns false
     // (and logs to stderr) when the file cannot be opened.
     static bool SetLogFile(const std::filesystem::path& path);
+    // A fresh log at `path` for this run: the previous run's file there becomes
+    // "<name>.1<extension>" (replacing an older one), so the folder keeps two logs at most.
+    // A file that cannot be moved is logged and appended to instead.
+    static bool StartLogFile(const std::filesystem::path& path);
+    // "kestrova.1.log" for "kestrova.log".
+    static std::filesystem::path PreviousLogFile(const std::filesystem::path& path);
 
     // The sink is called under the log's lock, so it needs no lock of its own but must not log.
     static void SetSink(Sink sink);

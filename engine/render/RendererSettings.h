@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/render/FontSettings.h"
@@ -14,6 +15,8 @@ struct RendererSettings {
     bool headless = false;
     bool vsync = true;
     std::string windowTitle = "Kestrova";
+    // A picture SDL_image reads (PNG, SVG); empty or unreadable keeps the system's icon.
+    std::filesystem::path windowIcon;
     FontSettings fonts;
 };
 

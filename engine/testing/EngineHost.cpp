@@ -11,6 +11,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextStyle.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTextEngine.h"
@@ -60,6 +61,7 @@ std::unique_ptr<EngineHost> EngineHost::Create(const EngineOptions& options) {
     settings.headless = options.headless;
     settings.vsync = options.vsync;
     settings.fonts = options.fonts;
+    settings.windowIcon = options.windowIcon;
     host->renderer_ = Renderer::Create(settings);
     if (host->renderer_ == nullptr) {
         Debug::LogError("EngineHost: no renderer, the engine cannot start");
@@ -82,6 +84,7 @@ EngineHost::EngineHost(EngineOptions options) : options_(std::move(options)) {}
 EngineHost::~EngineHost() {
     runtime_.reset();
     input_.reset();
+    FocusRing::SetShown(false);
     UiTextEngine::Use(nullptr);
     uiRenderer_.reset();
     renderer_.reset();
@@ -100,6 +103,7 @@ void EngineHost::Frame(float deltaSeconds, const std::function<void(InputSystem&
     if (feed) {
         feed(*input_);
     }
+    input_->RouteKeys();
     runtime_->Step(deltaSeconds);
 }
 

@@ -27,7 +27,8 @@ public:
     EngineHost& operator=(const EngineHost&) = delete;
 
     // One frame: input's frame begins, `feed` delivers this frame's input events (routed to the
-    // UI at once), then the runtime steps by deltaSeconds and the UI is drawn.
+    // UI at once), the keys move or press the keyboard focus, then the runtime steps by
+    // deltaSeconds and the UI is drawn.
     void Frame(float deltaSeconds, const std::function<void(InputSystem&)>& feed = {});
 
     Runtime& runtime() const { return *runtime_; }

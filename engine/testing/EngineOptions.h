@@ -19,6 +19,7 @@ struct EngineOptions {
     float stepSeconds = 1.f / 60.f;  // the virtual clock's frame, headless
     bool vsync = true;
     FontSettings fonts;
+    std::filesystem::path windowIcon;  // window mode; empty: none
 };
 
 }  // namespace engine::testing

@@ -127,8 +127,20 @@ void HeadlessDriver::Scroll(PointF canvasPoint, float notches) {
 }
 
 void HeadlessDriver::PressKey(KeyCode key) {
-    host_->Frame(stepSeconds(), [key](InputSystem& in) { in.KeyDown(key); });
-    host_->Frame(stepSeconds(), [key](InputSystem& in) { in.KeyUp(key); });
+    PressKeys({key});
+}
+
+void HeadlessDriver::PressKeys(const std::vector<KeyCode>& keys) {
+    host_->Frame(stepSeconds(), [&keys](InputSystem& in) {
+        for (const KeyCode key : keys) {
+            in.KeyDown(key);
+        }
+    });
+    host_->Frame(stepSeconds(), [&keys](InputSystem& in) {
+        for (const KeyCode key : keys) {
+            in.KeyUp(key);
+        }
+    });
 }
 
 GameObject* HeadlessDriver::Find(std::string_view path) const {

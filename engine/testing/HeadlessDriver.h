@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/KeyCode.h"
 #include "engine/render/PointF.h"
@@ -57,6 +58,8 @@ public:
     void Scroll(PointF canvasPoint, float notches);
     // Down in one frame, up in the next.
     void PressKey(KeyCode key);
+    // Held together: all down in one frame, all up in the next (Shift+Tab).
+    void PressKeys(const std::vector<KeyCode>& keys);
     void PressBack() { PressKey(KeyCode::Escape); }
 
     // The object at the path, active or not; nullptr when there is none.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
@@ -96,12 +97,23 @@ std::string RunLine(HeadlessDriver& driver, std::string_view line) {
         return "";
     }
     if (command == "key") {
-        const std::string name = NextToken(rest);
-        const auto key = KeyCodeFromName(name);
-        if (!key) {
-            return "unknown key \"" + name + "\"";
+        const std::string chord = NextToken(rest);
+        std::vector<KeyCode> keys;
+        std::string_view names = chord;
+        while (true) {
+            const std::size_t plus = names.find('+');
+            const std::string_view name = names.substr(0, plus);
+            const auto key = KeyCodeFromName(name);
+            if (!key) {
+                return "unknown key \"" + std::string(name) + "\" in \"" + chord + "\"";
+            }
+            keys.push_back(*key);
+            if (plus == std::string_view::npos) {
+                break;
+            }
+            names.remove_prefix(plus + 1);
         }
-        driver.PressKey(*key);
+        driver.PressKeys(keys);
         return "";
     }
     if (command == "shot") {

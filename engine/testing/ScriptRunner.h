@@ -25,7 +25,8 @@ struct ScriptResult {
 // | tap PATH                 | taps the object's centre (fails when there is no object)  |
 // | wait SECONDS             | runs frames for that much time                            |
 // | step [FRAMES]            | runs frames (1 by default)                                |
-// | key back / key NAME      | presses a key (Escape is Back)                            |
+// | key back / key NAME      | presses a key (Escape is Back): enter, space, tab, 1 ...  |
+// | key shift+tab            | presses keys together                                     |
 // | shot FILE.png            | saves a picture; a relative name goes to the data folder  |
 // | expect-text PATH TEXT    | the label's text is TEXT (the rest of the line)           |
 // | expect-visible PATH      | the object is visible                                     |

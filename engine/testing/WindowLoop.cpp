@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
@@ -21,6 +22,17 @@ constexpr float MAX_STEP_SECONDS = 0.1f;  // a stall (a dragged window) is not a
 double Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool IsFullScreen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void ToggleFullScreen(SDL_Window* window) {
+    const Uint32 mode = IsFullScreen(window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window, mode) != 0) {
+        Debug::LogWarning(std::string("WindowLoop: cannot switch full screen: ") + SDL_GetError());
+    }
 }
 
 }  // namespace
@@ -44,6 +56,9 @@ int RunWindowLoop(const WindowLoopOptions& options) {
     }
     Application::ClearQuitRequest();
 
+    SDL_Window* window = host->renderer().window();
+    int windowWidth = engine.width;
+    int windowHeight = engine.height;
     const double start = Now();
     double previous = start;
     bool quit = false;
@@ -58,6 +73,16 @@ int RunWindowLoop(const WindowLoopOptions& options) {
                 if (event.type == SDL_QUIT) {
                     quit = true;
                 }
+                if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
+                    event.key.repeat == 0 && window != nullptr) {
+                    ToggleFullScreen(window);
+                }
+                if (event.type == SDL_WINDOWEVENT &&
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window != nullptr &&
+                    !IsFullScreen(window)) {
+                    windowWidth = event.window.data1;
+                    windowHeight = event.window.data2;
+                }
                 input.HandleSdlEvent(event, host->renderer());
             }
         });
@@ -70,6 +95,9 @@ int RunWindowLoop(const WindowLoopOptions& options) {
         }
     }
     Debug::Log("WindowLoop: closed");
+    if (options.onClosed) {
+        options.onClosed(windowWidth, windowHeight);
+    }
     return 0;
 }
 

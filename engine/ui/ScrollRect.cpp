@@ -89,6 +89,24 @@ void ScrollRect::SetVerticalNormalizedPosition(float position) {
     MoveContent(0.f, wantedTop - c.y);
 }
 
+void ScrollRect::Reveal(const RectF& canvasRect) {
+    RectTransform* view = viewport();
+    if (view == nullptr) {
+        return;
+    }
+    const RectF v = view->GetCanvasRect();
+    auto distance = [](float start, float size, float viewStart, float viewSize) {
+        if (start < viewStart || size > viewSize) {
+            return viewStart - start;
+        }
+        const float overshoot = (start + size) - (viewStart + viewSize);
+        return overshoot > 0.f ? -overshoot : 0.f;
+    };
+    StopMovement();
+    MoveContent(horizontal_ ? distance(canvasRect.x, canvasRect.width, v.x, v.width) : 0.f,
+                vertical_ ? distance(canvasRect.y, canvasRect.height, v.y, v.height) : 0.f);
+}
+
 void ScrollRect::OnBeginDrag(const PointerEventData&) {
     dragging_ = true;
     StopMovement();

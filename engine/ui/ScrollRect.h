@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/render/RectF.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiEvent.h"
 
@@ -39,6 +40,9 @@ public:
     void SetVerticalNormalizedPosition(float position);
     UiEvent<float>& onValueChanged() { return onValueChanged_; }
     void StopMovement() { velocityY_ = velocityX_ = 0.f; }
+    // Moves the content the least distance that brings a canvas rectangle of it into the
+    // viewport (its top edge first when it is taller); for the keyboard focus.
+    void Reveal(const RectF& canvasRect);
 
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/BakedLayer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PicturePreloader.h"
 #include "engine/ui/RectMask.h"
@@ -114,6 +115,7 @@ void UiRenderer::DrawFrame() {
     renderer_.BeginFrame(background_);
     DrawVisitor visitor(renderer_);
     detail::WalkCanvasTrees(visitor);
+    FocusRing::Draw(renderer_);
     renderer_.EndFrame();
 }
 

@@ -17,8 +17,9 @@ class Runtime;
 // Draws every active canvas tree of the loaded scenes through the renderer, once a frame:
 // canvases by sorting order, objects in tree order, each object's graphics in component order.
 // CanvasGroup alphas fade their subtrees (a subtree at alpha 0 is skipped) and RectMasks clip
-// theirs. Install() hooks the drawing into the runtime's frame, and the decoding of each
-// loading scene's pictures (off the main thread) into its loads.
+// theirs; the keyboard focus ring comes last, over everything. Install() hooks the drawing into the
+// runtime's frame, and the decoding of each loading scene's pictures (off the main thread) into its
+// loads.
 class UiRenderer {
 public:
     explicit UiRenderer(Renderer& renderer);

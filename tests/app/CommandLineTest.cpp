@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,36 @@ TEST(CommandLine, ReadsADriverRun) {
     EXPECT_EQ(result.options->language, "ja");
     EXPECT_EQ(result.options->dataDir, "/tmp/d");
     EXPECT_EQ(result.options->scriptFile, "run.txt");
+    EXPECT_TRUE(result.options->sizeGiven);
+}
+
+// Every option the parser reads, with a value it accepts: each one is read and each one is in
+// the --help text.
+TEST(CommandLine, TheHelpTextListsEveryOptionThatIsRead) {
+    const std::vector<std::vector<std::string_view>> options = {
+        {"--help"},
+        {"-h"},
+        {"--version"},
+        {"--headless"},
+        {"--size", "540x960"},
+        {"--lang", "pl"},
+        {"--data-dir", "/tmp/d"},
+        {"--portraits", "/p"},
+        {"--scene", "DemoScene"},
+        {"--game", "free"},
+    };
+    const std::string usage = Kestrova::App::UsageText("kestrova");
+    for (const auto& args : options) {
+        EXPECT_TRUE(ParseCommandLine(args).options.has_value()) << args[0];
+        const std::string name(args[0]);
+        EXPECT_TRUE(usage.find(name + " ") != std::string::npos ||
+                    usage.find(name + ",") != std::string::npos)
+            << name;
+    }
+    EXPECT_NE(usage.find("--script FILE"), std::string::npos);
+    EXPECT_TRUE(ParseCommandLine({"--version"}).options->showVersion);
+    EXPECT_FALSE(ParseCommandLine({}).options->showVersion);
+    EXPECT_FALSE(ParseCommandLine({}).options->sizeGiven);
 }
 
 TEST(CommandLine, ReadsTheGameToStart) {

@@ -38,6 +38,8 @@ TEST(SdlKeysTest, BothBackKeysAreEscapeAndUnreadKeysAreNone) {
         {SDLK_5, KeyCode::Alpha5},
         {SDLK_PERIOD, KeyCode::Period},
         {SDLK_KP_ENTER, KeyCode::Return},
+        {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_F11, KeyCode::F11},
         {SDLK_F1, KeyCode::None},
     };
     for (const auto& c : cases) {
@@ -49,7 +51,8 @@ TEST(KeyCodeTest, NamesReadAnyCaseAndBackMeansEscape) {
     const std::pair<const char*, std::optional<KeyCode>> cases[] = {
         {"back", KeyCode::Escape},   {"Escape", KeyCode::Escape}, {"p", KeyCode::P},
         {"PERIOD", KeyCode::Period}, {"7", KeyCode::Alpha7},      {"none", std::nullopt},
-        {"", std::nullopt},          {"banana", std::nullopt},
+        {"", std::nullopt},          {"banana", std::nullopt},    {"shift", KeyCode::LeftShift},
+        {"F11", KeyCode::F11},       {"Down", KeyCode::DownArrow},
     };
     for (const auto& [name, key] : cases) {
         EXPECT_EQ(engine::KeyCodeFromName(name), key) << name;

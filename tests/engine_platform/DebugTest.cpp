@@ -74,6 +74,29 @@ TEST(DebugTest, LogFileGetsEveryLineFromManyThreadsUnbroken) {
     EXPECT_EQ(log.Count(LogLevel::Error), THREADS * LINES_PER_THREAD);
 }
 
+TEST(DebugTest, EachRunStartsAFreshLogAndKeepsOnlyThePreviousOne) {
+    test_support::TempFolder folder;
+    const auto file = folder.path() / "kestrova.log";
+    ScopedLogCapture log;
+    EXPECT_EQ(Debug::PreviousLogFile(file), folder.path() / "kestrova.1.log");
+    for (const std::string run : {"first", "second", "third"}) {
+        ASSERT_TRUE(Debug::StartLogFile(file));
+        Debug::Log(run + " run");
+        Debug::SetLogFile({});
+    }
+    const auto current = ReadLines(file);
+    const auto previous = ReadLines(folder.path() / "kestrova.1.log");
+    ASSERT_EQ(current.size(), 1u);
+    EXPECT_TRUE(current[0].ends_with("third run")) << current[0];
+    ASSERT_EQ(previous.size(), 1u);
+    EXPECT_TRUE(previous[0].ends_with("second run")) << previous[0];
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 2u);
+}
+
 TEST(DebugTest, LogFileThatCannotBeOpenedIsReported) {
     test_support::TempFolder folder;
     testing::internal::CaptureStderr();

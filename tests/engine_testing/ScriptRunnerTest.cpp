@@ -57,13 +57,29 @@ shot shots/session.png
     EXPECT_TRUE(std::filesystem::exists(dataDir / "shots/session.png"));
 }
 
+TEST_F(ScriptRunnerTest, ASessionPlaysWithKeysAlone) {
+    const auto result = RunScriptText(*driver, R"(load DemoScene
+key tab
+key down
+key down
+key enter
+expect-text DemoCanvas/TapCount Taps: 1
+key space
+expect-text DemoCanvas/TapCount Taps: 2
+key shift+tab
+key enter
+expect-text DemoCanvas/Subtitle 简体中文
+)");
+    EXPECT_TRUE(result.ok) << testing::PrintToString(result.failures);
+}
+
 TEST_F(ScriptRunnerTest, EveryFailedLineIsReportedWithItsNumber) {
     const auto result = RunScriptText(*driver,
                                       "load DemoScene\n"
                                       "expect-text DemoCanvas/TapCount Taps: 5\n"
                                       "tap DemoCanvas/Missing\n"
                                       "wait soon\n"
-                                      "key nokey\n"
+                                      "key shift+nokey\n"
                                       "jump\n"
                                       "expect-visible DemoCanvas/Panel\n",
                                       "session.txt");
@@ -71,7 +87,8 @@ TEST_F(ScriptRunnerTest, EveryFailedLineIsReportedWithItsNumber) {
     EXPECT_THAT(result.failures,
                 ElementsAre(HasSubstr("session.txt:2: \"DemoCanvas/TapCount\" shows \"Taps: 0\""),
                             HasSubstr("session.txt:3:"), HasSubstr("session.txt:4:"),
-                            HasSubstr("session.txt:5:"), HasSubstr("session.txt:6: unknown"),
+                            HasSubstr("session.txt:5: unknown key \"nokey\""),
+                            HasSubstr("session.txt:6: unknown"),
                             HasSubstr("session.txt:7:")));
 }
 

@@ -27,6 +27,7 @@ protected:
         options.source = folder.path() / "source";
         options.output = folder.path() / "out" / "quizdatabase.sqlite";
         options.portraits = std::move(portraits);
+        options.manifest = folder.path() / "source" / "manifest.tsv";
         options.version = "3.1";
         options.strict = strict;
         return Generator::Run(options, out, err);
@@ -65,6 +66,7 @@ const ColumnCase SCHEMA[] = {
     {"corr_images", "license_id", "INTEGER"},
     {"corr_images", "author", "TEXT"},
     {"corr_images", "source_link", "TEXT"},
+    {"corr_images", "license_basis", "TEXT"},
     {"licenses", "_id", "INTEGER"},
     {"licenses", "licenseName", "TEXT"},
     {"licenses", "licenseSite", "TEXT"},
@@ -112,9 +114,10 @@ TEST_F(GeneratedDatabaseTest, GameQueriesReadTheSourceRows) {
     ASSERT_EQ(english.size(), 3u);
     EXPECT_THAT(english[0],
                 ElementsAre("1", "Ada_Lovelace_en", "ada.png", "en.wikipedia.org/wiki/Ada_Lovelace",
-                            "Ann Author", "src.example/1", "Public Domain", "pd.example/"));
-    EXPECT_THAT(english[1], ElementsAre("2", "Bea_en", "bea.jpeg", "en.wikipedia.org/wiki/Bea",
-                                        "Bob Author", "src.example/2", "CC BY 2.0", "by.example/"));
+                            "Ann Author", "src.example/1", "Public Domain", "https://pd.example/"));
+    EXPECT_THAT(english[1],
+                ElementsAre("2", "Bea_en", "bea.jpeg", "en.wikipedia.org/wiki/Bea", "Bob Author",
+                            "src.example/2", "CC BY 2.0", "https://by.example/"));
     const Rows polish = Query(options.output, AllActivePeopleQuery("pl") + "ORDER BY person.id");
     ASSERT_EQ(polish.size(), 3u);
     EXPECT_EQ(polish[2][1], "Cyd_pl");
@@ -134,8 +137,14 @@ TEST_F(GeneratedDatabaseTest, GameQueriesReadTheSourceRows) {
     }
     EXPECT_THAT(Query(options.output, "SELECT version FROM db_info "),
                 ElementsAre(ElementsAre("3.1")));
+    // Each licence once; the basis of a public-domain licence stays with the portrait.
     EXPECT_THAT(Query(options.output, "SELECT _id, licenseName FROM licenses ORDER BY _id"),
-                ElementsAre(ElementsAre("1", "Public Domain"), ElementsAre("2", "CC BY 2.0")));
+                ElementsAre(ElementsAre("1", "CC BY 2.0"), ElementsAre("2", "Public Domain")));
+    EXPECT_THAT(Query(options.output,
+                      "SELECT license_id, license_basis FROM corr_images ORDER BY "
+                      "_id"),
+                ElementsAre(ElementsAre("2", "painting dated 1836"), ElementsAre("1", "NULL"),
+                            ElementsAre("1", "NULL")));
     EXPECT_THAT(Query(options.output,
                       "SELECT p.id, g.gender_name, c.name, d.dates FROM person p "
                       "JOIN gender g ON p.gender_id = g._id JOIN category c ON "
@@ -255,30 +264,29 @@ TEST_F(GeneratedDatabaseTest, RewriteReplacesAnOlderFileWhole) {
     EXPECT_EQ(Active().size(), 3u);
 }
 
-// A person waiting for its portrait carries a Commons file name but no credits yet; it is
-// never in play, and a portrait that ships without credits is a content fault.
-TEST_F(GeneratedDatabaseTest, PersonWithoutCreditsStaysInactive) {
+// A person waiting for its portrait has a Commons file name and nothing in the manifest; it is
+// never in play and its image row carries no credit.
+TEST_F(GeneratedDatabaseTest, PersonWithoutCreditStaysInactive) {
     auto files = Testing::ValidSourceFiles();
+    std::string& manifest = files.at("manifest.tsv");
+    manifest.erase(manifest.find("cyd\t"));
     std::string& persons = files.at("persons.tsv");
-    const auto replace = [&persons](const std::string& search, const std::string& text) {
-        persons.replace(persons.find(search), search.size(), text);
-    };
-    replace("\tdates\n", "\tdates\tcommons_file\n");
-    replace("2\tCC BY 2.0\tCy Author\tsrc.example/3\t", "2\t\t\t\t\tCyd portrait.jpg");
+    persons.replace(persons.find("\tdates\n"), 7, "\tdates\tcommons_file\n");
+    persons.replace(persons.find("2\t\n"), 3, "2\t\tCyd portrait.jpg\n");
     WriteSource(files);
     ASSERT_EQ(Generate(), Generator::EXIT_WRITTEN) << err.str();
     EXPECT_THAT(Active(),
                 ElementsAre(ElementsAre("1", "1"), ElementsAre("2", "1"), ElementsAre("3", "0")));
-    EXPECT_THAT(Query(options.output, "SELECT license_id, author FROM corr_images WHERE _id = 3"),
-                ElementsAre(ElementsAre("NULL", "NULL")));
+    EXPECT_THAT(Query(options.output,
+                      "SELECT license_id, author, source_link FROM corr_images WHERE _id = 3"),
+                ElementsAre(ElementsAre("NULL", "NULL", "NULL")));
 
+    // A shipped picture without credits is a fault of the pack, named but not failing.
     folder.Write("portraits/cyd.png", "x");
     ASSERT_EQ(Generate(folder.path() / "portraits"), Generator::EXIT_WRITTEN) << err.str();
     EXPECT_THAT(Active(),
                 ElementsAre(ElementsAre("1", "0"), ElementsAre("2", "0"), ElementsAre("3", "0")));
-    EXPECT_THAT(err.str(), HasSubstr("persons.tsv:4: licence, author, source_link: portrait "
-                                     "'cyd' ships without credits; the person stays inactive"));
-    EXPECT_EQ(Generate(folder.path() / "portraits", true), Generator::EXIT_REFUSED);
+    EXPECT_THAT(out.str(), HasSubstr("  cyd.png: staged picture without a row in the manifest\n"));
 }
 
 }  // namespace

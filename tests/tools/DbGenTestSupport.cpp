@@ -29,13 +29,17 @@ std::string NamesOf(int person, const std::string& stem) {
 std::map<std::string, std::string> ValidSourceFiles() {
     return {
         {"categories.tsv", "id\tname\ttheme\n1\tFirst\teasy\n2\tSecond\t\n"},
-        {"licences.tsv",
-         "id\tname\tlink\n1\tPublic Domain\tpd.example/\n2\tCC BY 2.0\tby.example/\n"},
         {"persons.tsv",
-         "id\timage\tsex\tcategory\tlicence\tauthor\tsource_link\tdates\n"
-         "1\tada.png\tfemale\t1\tPublic Domain\tAnn Author\tsrc.example/1\t1815–1852\n"
-         "2\tbea.jpeg\tfemale\t1\tCC BY 2.0\tBob Author\tsrc.example/2\t\n"
-         "3\tcyd\tmale\t2\tCC BY 2.0\tCy Author\tsrc.example/3\t\n"},
+         "id\timage\tsex\tcategory\tdates\n"
+         "1\tada.png\tfemale\t1\t1815–1852\n"
+         "2\tbea.jpeg\tfemale\t1\t\n"
+         "3\tcyd\tmale\t2\t\n"},
+        {"manifest.tsv",
+         "file\tperson\tauthor\tsource_link\tlicense_name\tlicense_link\n"
+         "ada\tAda\tAnn Author\tsrc.example/1\tPublic Domain (painting dated 1836)\t"
+         "https://pd.example/\n"
+         "bea\tBea\tBob Author\tsrc.example/2\tCC BY 2.0\thttps://by.example/\n"
+         "cyd\tCyd\tCy Author\tsrc.example/3\tCC BY 2.0\thttps://by.example/\n"},
         {"names.tsv", "person\tlang\tname\tpage\tnote\n" + NamesOf(1, "Ada_Lovelace") +
                           NamesOf(2, "Bea") + NamesOf(3, "Cyd")},
     };

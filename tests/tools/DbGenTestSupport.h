@@ -11,8 +11,8 @@ namespace Kestrova::DbGen::Testing {
 
 using test_support::TempFolder;
 
-// A small valid source: two categories, two licences, three persons named in all fourteen
-// languages. Tests break one file of it at a time.
+// A small valid source: two categories, three persons named in all fourteen languages, and
+// a manifest.tsv crediting their portraits under two licences. Tests break one file at a time.
 std::map<std::string, std::string> ValidSourceFiles();
 // Writes each file under folder/subfolder.
 void WriteSource(const TempFolder& folder, const std::map<std::string, std::string>& files,

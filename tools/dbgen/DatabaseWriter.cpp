@@ -15,6 +15,8 @@ constexpr int GENDER_FEMALE = 2;
 
 // Tables in dependency order. hints, description, category and gender are declared by the
 // game and never queried; they are kept so the file has the schema the game was made for.
+// corr_images.license_basis says why a licence such as "Public Domain" applies to the
+// portrait (the game's queries do not name it, so they read the file unchanged).
 constexpr std::string_view FIXED_SCHEMA = R"sql(
 CREATE TABLE db_info (_id INTEGER PRIMARY KEY, version TEXT NOT NULL);
 CREATE TABLE category (_id INTEGER PRIMARY KEY, name TEXT NOT NULL);
@@ -22,7 +24,8 @@ CREATE TABLE gender (_id INTEGER PRIMARY KEY, gender_name TEXT NOT NULL);
 CREATE TABLE licenses (_id INTEGER PRIMARY KEY, licenseName TEXT NOT NULL,
     licenseSite TEXT NOT NULL);
 CREATE TABLE corr_images (_id INTEGER PRIMARY KEY, correct_img TEXT NOT NULL,
-    license_id INTEGER REFERENCES licenses(_id), author TEXT, source_link TEXT);
+    license_id INTEGER REFERENCES licenses(_id), author TEXT, source_link TEXT,
+    license_basis TEXT);
 CREATE TABLE description (_id INTEGER PRIMARY KEY, content TEXT, dates TEXT,
     short_content TEXT);
 )sql";
@@ -130,8 +133,8 @@ bool InsertRows(sqlite3* db, const QuizSource& source, const std::vector<bool>& 
         ok = ok && licence.Int(l.id).Text(l.name).Text(l.link).Run();
     }
     Insert image(db,
-                 "INSERT INTO corr_images (_id, correct_img, license_id, author, source_link)"
-                 " VALUES (?, ?, ?, ?, ?)");
+                 "INSERT INTO corr_images (_id, correct_img, license_id, author, source_link,"
+                 " license_basis) VALUES (?, ?, ?, ?, ?, ?)");
     Insert description(db, "INSERT INTO description (_id, dates) VALUES (?, ?)");
     Insert website(db, "INSERT INTO wiki_website (_id" + LanguageColumns("site_", "") +
                            ") VALUES (" + Placeholders(LANGUAGE_COUNT + 1) + ")");
@@ -147,7 +150,7 @@ bool InsertRows(sqlite3* db, const QuizSource& source, const std::vector<bool>& 
         } else {
             image.Int(p.licenceId);
         }
-        ok = image.Text(p.author).Text(p.sourceLink).Run();
+        ok = image.Text(p.author).Text(p.sourceLink).Text(p.licenceBasis).Run();
         ok = ok && description.Int(p.id).Text(p.dates).Run();
         website.Int(p.id);
         person.Int(p.id);

@@ -7,7 +7,9 @@
 #include "tools/dbgen/DatabaseWriter.h"
 #include "tools/dbgen/Diagnostics.h"
 #include "tools/dbgen/LevelReport.h"
+#include "tools/dbgen/PortraitCredits.h"
 #include "tools/dbgen/PortraitFolder.h"
+#include "tools/dbgen/PortraitManifest.h"
 #include "tools/dbgen/SourceLoader.h"
 
 namespace Kestrova::DbGen {
@@ -16,8 +18,8 @@ namespace {
 
 constexpr std::string_view TOOL = "kestrova_dbgen";
 constexpr std::string_view USAGE =
-    "usage: kestrova_dbgen --source DIR --output FILE [--portraits DIR] [--db-version TEXT] "
-    "[--strict]\n";
+    "usage: kestrova_dbgen --source DIR --output FILE [--portraits DIR] [--manifest FILE] "
+    "[--db-version TEXT] [--strict]\n";
 
 bool Refuse(const Diagnostics& diagnostics, const GeneratorOptions& options, std::ostream& err) {
     for (const std::string& warning : diagnostics.warnings()) {
@@ -34,34 +36,26 @@ bool Refuse(const Diagnostics& diagnostics, const GeneratorOptions& options, std
     return true;
 }
 
-// A portrait without credits cannot be shown in the gallery, so its person stays out of play.
-std::vector<bool> ActiveFlags(const std::vector<Person>& persons,
-                              const std::optional<std::filesystem::path>& portraits, bool strict,
+// The build's portraits and their credits: the manifest lies with the pictures unless named.
+std::vector<bool> ActiveFlags(QuizSource& source, const GeneratorOptions& options,
                               std::ostream& out, Diagnostics& diagnostics) {
-    std::vector<bool> active;
-    if (!portraits) {
-        out << "no portrait folder given: every person with credits is active\n";
-        for (const Person& person : persons) {
-            active.push_back(!person.creditsPending);
-        }
-        return active;
+    std::optional<std::filesystem::path> manifestPath = options.manifest;
+    if (!manifestPath && options.portraits) {
+        manifestPath = *options.portraits / PortraitManifest::FILE_NAME;
     }
-    const PortraitFolder folder(*portraits);
+    const PortraitManifest manifest =
+        manifestPath ? PortraitManifest::Load(*manifestPath) : PortraitManifest();
+    if (!options.portraits) {
+        out << "no portrait folder given: every person with a credit in the manifest is active\n";
+        return PortraitCredits::Apply(source, manifest, nullptr, out);
+    }
+    const PortraitFolder folder(*options.portraits);
     if (!folder.exists()) {
-        diagnostics.Warning({portraits->string(), 0}, "",
+        diagnostics.Warning({options.portraits->string(), 0}, "",
                             "portrait folder does not exist: every person is inactive");
     }
-    for (const Person& person : persons) {
-        const bool shipped = folder.HasPortrait(person.image);
-        if (shipped && person.creditsPending) {
-            diagnostics.Fault(
-                strict, person.where, "licence, author, source_link",
-                "portrait '" + person.image + "' ships without credits; the person stays inactive");
-        }
-        active.push_back(shipped && !person.creditsPending);
-    }
-    out << "portraits: " << folder.size() << " files in " << portraits->string() << "\n";
-    return active;
+    out << "portraits: " << folder.size() << " files in " << options.portraits->string() << "\n";
+    return PortraitCredits::Apply(source, manifest, &folder, out);
 }
 
 }  // namespace
@@ -77,8 +71,8 @@ std::optional<GeneratorOptions> Generator::ParseArguments(std::span<const std::s
             options.strict = true;
             continue;
         }
-        const bool takesValue =
-            arg == "--source" || arg == "--output" || arg == "--portraits" || arg == "--db-version";
+        const bool takesValue = arg == "--source" || arg == "--output" || arg == "--portraits" ||
+                                arg == "--manifest" || arg == "--db-version";
         if (!takesValue || i + 1 >= args.size()) {
             err << TOOL << ": " << (takesValue ? "missing value for " : "unknown argument ") << arg
                 << "\n"
@@ -94,6 +88,8 @@ std::optional<GeneratorOptions> Generator::ParseArguments(std::span<const std::s
             haveOutput = true;
         } else if (arg == "--portraits") {
             options.portraits = value;
+        } else if (arg == "--manifest") {
+            options.manifest = value;
         } else {
             options.version = value;
         }
@@ -107,14 +103,13 @@ std::optional<GeneratorOptions> Generator::ParseArguments(std::span<const std::s
 
 int Generator::Run(const GeneratorOptions& options, std::ostream& out, std::ostream& err) {
     Diagnostics diagnostics;
-    const QuizSource source = SourceLoader::Load(options.source, diagnostics);
+    QuizSource source = SourceLoader::Load(options.source, diagnostics);
     if (Refuse(diagnostics, options, err)) {
         return EXIT_REFUSED;
     }
     Diagnostics content;
     ContentCheck::Run(source, options.strict, out, content);
-    const std::vector<bool> active =
-        ActiveFlags(source.persons, options.portraits, options.strict, out, content);
+    const std::vector<bool> active = ActiveFlags(source, options, out, content);
     LevelReport::Print(source, active, options.strict, out, content);
     if (Refuse(content, options, err)) {
         return EXIT_REFUSED;

@@ -12,9 +12,11 @@ namespace Kestrova::DbGen {
 struct GeneratorOptions {
     std::filesystem::path source;                    // folder of the .tsv sources
     std::filesystem::path output;                    // database file to write
-    std::optional<std::filesystem::path> portraits;  // absent: every person with credits is active
-    std::string version = "1";                       // db_info.version
-    bool strict = false;  // content faults and starved levels are errors, not warnings
+    std::optional<std::filesystem::path> portraits;  // absent: every credited person is active
+    // The portraits' credits; absent: manifest.tsv in the portrait folder.
+    std::optional<std::filesystem::path> manifest;
+    std::string version = "1";  // db_info.version
+    bool strict = false;        // content faults and starved levels are errors, not warnings
 };
 
 // The command-line tool: load, check, report and write. Reports go to `out`, faults to `err`;

@@ -15,6 +15,7 @@ public:
 
     bool exists() const { return exists_; }
     std::size_t size() const { return files_.size(); }  // pictures found
+    const std::set<std::string, std::less<>>& files() const { return files_; }
     // True when the stored file name itself, or its portrait name with one of the picture
     // extensions, is a file of the folder (exact case, as on the device).
     bool HasPortrait(std::string_view storedFileName) const;

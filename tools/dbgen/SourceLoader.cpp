@@ -16,9 +16,9 @@ namespace Kestrova::DbGen {
 namespace {
 
 constexpr std::array<std::string_view, 3> CATEGORY_COLUMNS = {"id", "name", "theme"};
-constexpr std::array<std::string_view, 3> LICENCE_COLUMNS = {"id", "name", "link"};
-constexpr std::array<std::string_view, 8> PERSON_COLUMNS = {
-    "id", "image", "sex", "category", "licence", "author", "source_link", "dates"};
+// The portrait's credits are not the person's: they come with the picture (PortraitManifest).
+constexpr std::array<std::string_view, 5> PERSON_COLUMNS = {"id", "image", "sex", "category",
+                                                            "dates"};
 // Read by the portrait fetch tool only; the database does not store it.
 constexpr std::array<std::string_view, 1> PERSON_OPTIONAL_COLUMNS = {"commons_file"};
 constexpr std::array<std::string_view, 5> NAME_COLUMNS = {"person", "lang", "name", "page", "note"};
@@ -101,33 +101,6 @@ void LoadCategories(const std::filesystem::path& folder, QuizSource& source,
     }
 }
 
-void LoadLicences(const std::filesystem::path& folder, QuizSource& source,
-                  Diagnostics& diagnostics) {
-    const auto file =
-        TsvFile::Load(folder / SourceLoader::LICENCES_FILE, LICENCE_COLUMNS, diagnostics);
-    if (!file) {
-        return;
-    }
-    std::map<int, SourcePosition> seen;
-    std::map<std::string, int> names;
-    for (const TsvFile::Row& row : file->rows()) {
-        const auto id = ParseId(row, 0, "id", diagnostics);
-        const bool named = RequireText(row, 1, "name", diagnostics);
-        const bool complete = RequireText(row, 2, "link", diagnostics) && named;
-        if (!id || !complete || !ClaimId(seen, *id, row.where, diagnostics)) {
-            continue;
-        }
-        const auto [it, inserted] = names.emplace(row.fields[1], row.where.line);
-        if (!inserted) {
-            diagnostics.Error(row.where, "name",
-                              "licence " + Quoted(row.fields[1]) + " already listed on line " +
-                                  std::to_string(it->second));
-            continue;
-        }
-        source.licences.push_back({*id, row.fields[1], row.fields[2], row.where});
-    }
-}
-
 void LoadPersons(const std::filesystem::path& folder, QuizSource& source,
                  Diagnostics& diagnostics) {
     const auto file = TsvFile::Load(folder / SourceLoader::PERSONS_FILE, PERSON_COLUMNS,
@@ -160,20 +133,6 @@ void LoadPersons(const std::filesystem::path& folder, QuizSource& source,
             ok = false;
         }
         ok = category.has_value() && ok;
-        // A person whose portrait has not arrived yet has no credits at all; it stays inactive.
-        const bool pending =
-            row.fields[4].empty() && row.fields[5].empty() && row.fields[6].empty();
-        const auto licence =
-            std::find_if(source.licences.begin(), source.licences.end(),
-                         [&](const Licence& l) { return l.name == row.fields[4]; });
-        if (!pending) {
-            if (licence == source.licences.end()) {
-                diagnostics.Error(row.where, "licence", "unknown licence " + Quoted(row.fields[4]));
-                ok = false;
-            }
-            ok = RequireText(row, 5, "author", diagnostics) && ok;
-            ok = RequireText(row, 6, "source_link", diagnostics) && ok;
-        }
         if (!ok || !ClaimId(seen, *id, row.where, diagnostics)) {
             continue;
         }
@@ -182,12 +141,8 @@ void LoadPersons(const std::filesystem::path& folder, QuizSource& source,
         person.image = image;
         person.sex = sex;
         person.categoryId = *category;
-        person.licenceId = pending ? 0 : licence->id;
-        person.creditsPending = pending;
-        person.author = row.fields[5];
-        person.sourceLink = row.fields[6];
-        person.dates = row.fields[7];
-        person.commonsFile = row.fields[8];
+        person.dates = row.fields[4];
+        person.commonsFile = row.fields[5];
         person.where = row.where;
         source.persons.push_back(std::move(person));
     }
@@ -292,7 +247,6 @@ void CheckImageNames(const QuizSource& source, Diagnostics& diagnostics) {
 QuizSource SourceLoader::Load(const std::filesystem::path& folder, Diagnostics& diagnostics) {
     QuizSource source;
     LoadCategories(folder, source, diagnostics);
-    LoadLicences(folder, source, diagnostics);
     LoadPersons(folder, source, diagnostics);
     LoadNames(folder, source, diagnostics);
     CheckImageNames(source, diagnostics);

@@ -9,13 +9,12 @@
 
 namespace Kestrova::DbGen {
 
-// Reads the four text sources of the quiz database (categories.tsv, licences.tsv, persons.tsv,
-// names.tsv) from one folder and checks that they fit together. Every fault is reported with
+// Reads the three text sources of the quiz database (categories.tsv, persons.tsv, names.tsv)
+// from one folder and checks that they fit together. Every fault is reported with
 // its file, line and field; a source with faults must not be turned into a database.
 class SourceLoader {
 public:
     static constexpr std::string_view CATEGORIES_FILE = "categories.tsv";
-    static constexpr std::string_view LICENCES_FILE = "licences.tsv";
     static constexpr std::string_view PERSONS_FILE = "persons.tsv";
     static constexpr std::string_view NAMES_FILE = "names.tsv";
     // The picture extensions a stored file name may carry.

@@ -43,10 +43,12 @@ struct Person {
     std::string image;  // portrait file name as stored in correct_img
     std::string sex;    // "male" or "female"
     int categoryId = 0;
-    int licenceId = 0;            // 0 while credits are pending
-    bool creditsPending = false;  // no licence, author or source yet: never active
+    // The portrait's credit, from the pack's manifest when the build ships the picture.
+    int licenceId = 0;           // 0 while credits are pending
+    bool creditsPending = true;  // no credited portrait in this build: never active
     std::string author;
     std::string sourceLink;
+    std::string licenceBasis;  // why the licence applies, e.g. "painting dated 1776"
     std::string dates;
     std::string commonsFile;  // Wikimedia Commons file of the original, for the fetch tool
     std::array<LocalName, LANGUAGE_COUNT> names;

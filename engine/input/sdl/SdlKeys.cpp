@@ -34,6 +34,12 @@ KeyCode KeyCodeFromSdl(SDL_Keycode key) {
             return KeyCode::Period;
         case SDLK_COMMA:
             return KeyCode::Comma;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_F11:
+            return KeyCode::F11;
         default:
             return KeyCode::None;
     }

@@ -1,5 +1,7 @@
 #include "engine/render/sdl/RenderTarget.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <string>
 
@@ -17,6 +19,20 @@ int ClampSize(int value) {
 
 void LogSdlError(const char* what) {
     Debug::LogError(std::string("Renderer: ") + what + ": " + SDL_GetError());
+}
+
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& icon) {
+    if (icon.empty()) {
+        return;
+    }
+    SDL_Surface* picture = IMG_Load(icon.c_str());
+    if (picture == nullptr) {
+        Debug::LogWarning("Renderer: no window icon from \"" + icon.string() +
+                          "\": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, picture);
+    SDL_FreeSurface(picture);
 }
 
 }  // namespace
@@ -46,6 +62,7 @@ std::unique_ptr<RenderTarget> RenderTarget::Create(const RendererSettings& setti
             LogSdlError("cannot open the window");
             return nullptr;
         }
+        SetWindowIcon(target->sdlWindow.get(), settings.windowIcon);
         const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                              (settings.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : Uint32{0});
         target->sdlRenderer.reset(SDL_CreateRenderer(target->sdlWindow.get(), -1, flags));

@@ -131,10 +131,9 @@ class PortraitFetchTest(unittest.TestCase):
         os.makedirs(self.source)
         os.makedirs(self.shipped)
         with open(os.path.join(self.source, "persons.tsv"), "w", encoding="utf-8") as f:
-            f.write("# waiting persons\nid\timage\tsex\tcategory\tlicence\tauthor\tsource_link"
-                    "\tdates\tcommons_file\n")
+            f.write("# waiting persons\nid\timage\tsex\tcategory\tdates\tcommons_file\n")
             for pid, image, commons, dates, _ in PERSONS:
-                f.write(f"{pid}\t{image}\tfemale\t1\t\t\t\t{dates}\t{commons}\n")
+                f.write(f"{pid}\t{image}\tfemale\t1\t{dates}\t{commons}\n")
         with open(os.path.join(self.source, "names.tsv"), "w", encoding="utf-8") as f:
             f.write("person\tlang\tname\tpage\tnote\n")
             for pid, _, _, _, name in PERSONS:

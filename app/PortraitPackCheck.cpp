@@ -1,0 +1,50 @@
+#include "app/PortraitPackCheck.h"
+
+#include <string_view>
+#include <system_error>
+
+#include "engine/platform/Debug.h"
+#include "engine/platform/Format.h"
+
+namespace Kestrova::App {
+
+namespace {
+
+constexpr std::string_view PORTRAIT_FOLDER = "Game/Tessarin/310x310";
+
+bool IsPicture(const std::filesystem::path& file) {
+    const std::string extension = file.extension().string();
+    return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+}
+
+}  // namespace
+
+bool PortraitPackCheck::HasPortraits(const std::filesystem::path& assetsFolder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(assetsFolder / PORTRAIT_FOLDER, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        if (entries->is_regular_file(error) && IsPicture(entries->path())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string PortraitPackCheck::NoPortraitsNotice(const std::filesystem::path& assetsFolder) {
+    return engine::Format(
+        "Kestrova has no portraits: {0} holds no pictures, so there are no persons to ask "
+        "about. Portraits come as a separate portrait pack (one 310 x 310 picture per person). "
+        "Put the pack folder beside the source as ../shared/portraits, or name it with "
+        "cmake -DKESTROVA_PORTRAITS_DIR=FOLDER, then rebuild and run scripts/install.sh again.",
+        (assetsFolder / PORTRAIT_FOLDER).string());
+}
+
+bool PortraitPackCheck::Check(const std::filesystem::path& assetsFolder) {
+    if (HasPortraits(assetsFolder)) {
+        return true;
+    }
+    engine::Debug::LogWarning(NoPortraitsNotice(assetsFolder));
+    return false;
+}
+
+}  // namespace Kestrova::App
