@@ -1,7 +1,6 @@
 // The floor of start-up time and memory: a program that only starts SDL2 and SDL_ttf, opens the
 // game's fonts, draws one text and shows it, headless (a software canvas) or in a window with
-// the renderer the game asks for (accelerated, else software), then prints "shown" and exits. With --hold it waits for a
-// line on its input before it exits, so its memory can be read while the fonts are open.
+// the renderer the game asks for (accelerated, else software), then prints "shown" and exits.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -10,10 +9,8 @@
 
 int main(int argc, char** argv) {
     bool window = false;
-    bool hold = false;
     for (int i = 1; i < argc; ++i) {
         window = window || std::strcmp(argv[i], "--window") == 0;
-        hold = hold || std::strcmp(argv[i], "--hold") == 0;
     }
     const char* fonts[] = {
         "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
@@ -58,10 +55,6 @@ int main(int argc, char** argv) {
     }
     std::printf("shown\n");
     std::fflush(stdout);
-    if (hold) {
-        char line[8];
-        (void)std::fgets(line, sizeof line, stdin);
-    }
     for (TTF_Font* font : opened) {
         if (font != nullptr) {
             TTF_CloseFont(font);

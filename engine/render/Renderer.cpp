@@ -202,6 +202,10 @@ PictureHandle Renderer::LoadPicture(const std::filesystem::path& path) {
     return impl->pictures->Load(path);
 }
 
+std::size_t Renderer::decodedPictureBytes() const {
+    return impl->pictures->DecodedBytes();
+}
+
 bool Renderer::HasPicture(const std::filesystem::path& path) const {
     return impl->pictures->Contains(path);
 }

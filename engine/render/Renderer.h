@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -65,6 +66,8 @@ public:
     PictureHandle AddPicture(const std::filesystem::path& path, DecodedPicture picture);
     void DrawPicture(const PictureHandle& picture, const RectF& rect, Color tint = Color::WHITE,
                      bool preserveAspect = false);
+    // The bytes of the pictures decoded so far (four a pixel): what they take in memory.
+    std::size_t decodedPictureBytes() const;
     void DrawPicture(const std::filesystem::path& path, const RectF& rect,
                      Color tint = Color::WHITE, bool preserveAspect = false);
 

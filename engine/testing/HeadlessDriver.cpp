@@ -40,6 +40,15 @@ RectF VisibleRect(const GameObject& object, const RectTransform& rect) {
 
 std::unique_ptr<HeadlessDriver> HeadlessDriver::Start(EngineOptions options) {
     options.headless = true;
+    return Create(options);
+}
+
+std::unique_ptr<HeadlessDriver> HeadlessDriver::StartInWindow(EngineOptions options) {
+    options.headless = false;
+    return Create(options);
+}
+
+std::unique_ptr<HeadlessDriver> HeadlessDriver::Create(const EngineOptions& options) {
     std::unique_ptr<EngineHost> host = EngineHost::Create(options);
     if (host == nullptr) {
         return nullptr;
