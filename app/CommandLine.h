@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ struct Options {
     bool quitWhenShown = false;  // quit once the first screen is shown (start-up timing)
     bool showHelp = false;
     bool showVersion = false;
+    int soakGames = 0;           // headless: a random player plays this many games
+    std::uint32_t seed = 1;      // the random player's seed
+    bool checkProgress = false;  // load the store, check the stored progress, exit
 };
 
 struct ParseResult {

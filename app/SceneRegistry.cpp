@@ -1,17 +1,25 @@
 #include "app/SceneRegistry.h"
 
+#include <chrono>
+
 #include "app/CommandLine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/testing/DemoScene.h"
+#include "engine/testing/HeadlessDriver.h"
 #include "game/GameStart.h"
 #include "look/WidgetGallery.h"
 #include "menus/MainMenuScene.h"
+#include "menus/about/AboutScene.h"
+#include "menus/controls/ControlSound.h"
+#include "menus/moregames/MoreGamesScene.h"
 #include "menus/settings/SettingsScene.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/LoadingScene.h"
 #include "screens/ScreenScenes.h"
+#include "services/device/PlatformHelper.h"
 
 namespace Kestrova::App {
 
@@ -20,7 +28,13 @@ void RegisterScenes(std::string_view languageCode) {
     Look::RegisterWidgetGallery(languageCode.empty() ? "en" : languageCode);
     RegisterMainMenuScene();
     RegisterScreenScenes();
-    RegisterSettingsScene();  // in place of its stand-in
+    // In place of their stand-ins.
+    RegisterSettingsScene();
+    RegisterAboutScene();
+    RegisterMoreGamesScene();
+    // Managers no screen carries, placed with the first scene.
+    InstallControlSounds();
+    InstallDeviceHelpers();
 }
 
 std::string FirstSceneName(const Options& options) {
@@ -60,6 +74,28 @@ bool StartFirstScreen(const Options& options) {
     }
     engine::SceneManager::LoadScene(LOADING_SCENE_NAME);
     return true;
+}
+
+bool FirstSceneShown(const Options& options) {
+    const engine::Scene* scene = engine::SceneManager::GetSceneByName(FirstSceneName(options));
+    return scene != nullptr && scene->isLoaded() && engine::SceneManager::GetActiveScene() == scene;
+}
+
+bool WaitForFirstScene(engine::testing::HeadlessDriver& driver, const Options& options,
+                       int maxFrames) {
+    // Loading waits on worker threads in real time while the frames run on the virtual clock
+    // as fast as they can, so on a busy machine the frames alone would give up too soon.
+    constexpr auto REAL_TIME_ALLOWED = std::chrono::seconds(30);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0;
+         frame < maxFrames || std::chrono::steady_clock::now() - start < REAL_TIME_ALLOWED;
+         ++frame) {
+        if (FirstSceneShown(options)) {
+            return true;
+        }
+        driver.Step();
+    }
+    return false;
 }
 
 }  // namespace Kestrova::App

@@ -34,6 +34,20 @@ E ReadValue(std::string_view key) {
     return static_cast<E>(PlayerPrefs::GetInt(key, 0));
 }
 
+// For the counts of a game a number outside the enumeration would give a quiz of no questions
+// or no answers, so it gives way to the first-start value (the store keeps it until a save).
+template <typename E>
+E ReadCount(std::string_view key, E last, E firstStart) {
+    const std::int32_t stored = PlayerPrefs::GetInt(key, 0);
+    if (stored >= 0 && stored <= static_cast<std::int32_t>(last)) {
+        return static_cast<E>(stored);
+    }
+    engine::Debug::LogWarning(engine::Format(
+        "{0}: LoadSettings: stored {1} {2} is out of range; the first-start value {3} is used",
+        PrefsManager::loggerClassName, key, stored, static_cast<std::int32_t>(firstStart)));
+    return firstStart;
+}
+
 }  // namespace
 
 PrefsManager& PrefsManager::Instance() {
@@ -67,8 +81,10 @@ bool PrefsManager::LoadSettings() {
     standardRules = ReadValue<PrefsValues::YesNoValue>(KEY_STANDARD_RULES);
     gameLanguage = ReadValue<GameLanguages>(KEY_LANGUAGE);
     timer = ReadValue<PrefsValues::Timer>(KEY_TIMER);
-    questionsNumber = ReadValue<PrefsValues::QuestionsNumber>(KEY_QUESTIONS_NUMBER);
-    answersNumber = ReadValue<PrefsValues::AnswersNumber>(KEY_ANSWERS_NUMBER);
+    questionsNumber = ReadCount(KEY_QUESTIONS_NUMBER, PrefsValues::QuestionsNumber::FIVE,
+                                FIRST_START_QUESTIONS_NUMBER);
+    answersNumber =
+        ReadCount(KEY_ANSWERS_NUMBER, PrefsValues::AnswersNumber::SIX, FIRST_START_ANSWERS_NUMBER);
     questionType = ReadValue<PrefsValues::QuestionsType>(KEY_QUESTION_TYPE);
     sound = ReadValue<PrefsValues::YesNoValue>(KEY_SOUND);
     return false;

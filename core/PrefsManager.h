@@ -18,6 +18,7 @@ class PrefsManager : public engine::Component, public engine::SingleInstance<Pre
 public:
     static constexpr float IPHONE_X_RATIO_HW = 2.165f;
     static constexpr std::string_view OBJECT_NAME = "PrefsManager";
+    static constexpr std::string_view loggerClassName = "Kestrova.PrefsManager";
 
     static constexpr std::string_view KEY_DEFAULT_MODE = "defaultMode";
     static constexpr std::string_view KEY_STANDARD_RULES = "standardRules";
@@ -35,7 +36,9 @@ public:
     bool IsDefaultMode() const;
     // Writes "defaultMode" = 1 and the first-start values, then flushes.
     void InitDefaultSettingsData();
-    // Reads every setting from the store (missing keys read as 0). Always returns false.
+    // Reads every setting from the store (missing keys read as 0). A number of questions or
+    // answers outside its enumeration reads as its first-start value, with a warning. Always
+    // returns false.
     bool LoadSettings();
     // Writes every setting to the store, then flushes.
     void SaveSettings();

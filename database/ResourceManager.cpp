@@ -5,6 +5,7 @@
 #include "database/KSVStringExtension.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/PercentEncoding.h"
 #include "engine/platform/Resources.h"
 
 namespace Kestrova {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::string_view HTTPS_PREFIX = "https://";
 constexpr std::string_view HTTP_PREFIX = "http://";
-constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) {
@@ -25,27 +25,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
         }
     }
     return true;
-}
-
-bool IsUnreserved(unsigned char c) {
-    return std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.' || c == '~';
-}
-
-// RFC 3986 percent-encoding of the UTF-8 bytes of text.
-std::string PercentEncode(std::string_view text) {
-    std::string encoded;
-    encoded.reserve(text.size() * 3);
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 0x80 && IsUnreserved(byte)) {
-            encoded += ch;
-        } else {
-            encoded += '%';
-            encoded += HEX_DIGITS[byte >> 4];
-            encoded += HEX_DIGITS[byte & 0x0F];
-        }
-    }
-    return encoded;
 }
 
 engine::Sprite FindSprite(const std::string& resourcePath) {
@@ -111,7 +90,7 @@ std::string ResourceManager::ValidateWebsite(std::string_view website) {
 std::string ResourceManager::ConvertWebsiteStringToAscii(std::string_view wikiPage,
                                                          std::string_view wikiPageNamePart,
                                                          std::size_t lastIndexSeparator) {
-    const std::string encoded = PercentEncode(wikiPageNamePart);
+    const std::string encoded = engine::PercentEncode(wikiPageNamePart);
     // Without a separator the whole address is the page name.
     const std::string converted =
         lastIndexSeparator == std::string::npos || lastIndexSeparator > wikiPage.size()

@@ -93,6 +93,7 @@ void WireBoard(KSVGameSceneController& controller, const GameSceneParts& parts) 
     controller.correctPickNameText = parts.correctPickNameText;
     controller.answerButtonAnimator = parts.answerButtonAnimator;
     controller.hintButton = parts.hintButton;
+    controller.arrangeQuestionCard = parts.arrangeQuestionCard;
 }
 
 }  // namespace

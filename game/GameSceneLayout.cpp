@@ -39,6 +39,16 @@ constexpr float PICK_NAME_TOP = CARD_TOP + CARD_SIZE + 8.f;
 constexpr float PICK_NAME_HEIGHT = 92.f;
 constexpr float ANSWERS_TOP = PICK_NAME_TOP + PICK_NAME_HEIGHT + 12.f;
 constexpr float ANSWERS_HEIGHT = 680.f;
+constexpr float ANSWERS_BOTTOM = ANSWERS_TOP + ANSWERS_HEIGHT;
+
+// Portrait questions: the faces are what the player reads, so the card shrinks to a strip with
+// the asked name (and, once one is picked, a small copy of the pick beside the name) and the
+// portraits take the rest of the board.
+constexpr float NAME_STRIP_HEIGHT = 176.f;
+constexpr float NAME_STRIP_PADDING = 16.f;
+constexpr float PICK_THUMBNAIL = NAME_STRIP_HEIGHT - 2.f * NAME_STRIP_PADDING;
+constexpr float PORTRAITS_TOP = CARD_TOP + NAME_STRIP_HEIGHT + 24.f;
+constexpr float PORTRAITS_HEIGHT = ANSWERS_BOTTOM - PORTRAITS_TOP;
 
 // Name answers: one full-width column.
 constexpr float NAME_GAP_SIX = 16.f;
@@ -123,11 +133,11 @@ void BuildPortraitPanel(engine::GameObject& container, std::string name, int col
     group = &MakeAnswerPanel(container, std::move(name));
     const float byWidth =
         (Theme::CONTENT_WIDTH - PORTRAIT_GAP * static_cast<float>(columns - 1)) / columns;
-    const float byHeight = (ANSWERS_HEIGHT - PORTRAIT_GAP * static_cast<float>(rows - 1)) / rows;
+    const float byHeight = (PORTRAITS_HEIGHT - PORTRAIT_GAP * static_cast<float>(rows - 1)) / rows;
     const float cell = std::min(byWidth, byHeight);
     const float gridWidth = cell * columns + PORTRAIT_GAP * static_cast<float>(columns - 1);
     const float gridHeight = cell * rows + PORTRAIT_GAP * static_cast<float>(rows - 1);
-    const float top = (ANSWERS_HEIGHT - gridHeight) * 0.5f;
+    const float top = (PORTRAITS_HEIGHT - gridHeight) * 0.5f;
     for (int i = 0; i < columns * rows; ++i) {
         const float x = -gridWidth * 0.5f + cell * 0.5f + (cell + PORTRAIT_GAP) * (i % columns);
         const float y = top + (cell + PORTRAIT_GAP) * static_cast<float>(i / columns);
@@ -168,26 +178,58 @@ void BuildTimer(engine::GameObject& board, GameSceneParts& parts) {
     parts.timerText = &Look::MakeLabel(track, "Label", "", Look::TextRole::Counter, Theme::TEXT);
 }
 
+void ArrangeQuestionCard(engine::GameObject& card, engine::GameObject& picture,
+                         engine::GameObject& text, engine::GameObject& pickName, bool portraits);
+
 void BuildQuestionCard(engine::GameObject& board, GameSceneParts& parts) {
     engine::GameObject& card =
         PlaceNode(board, "QuestionCard", TOP_CENTER, {CARD_SIZE, CARD_SIZE}, {0.f, CARD_TOP});
     Look::AddSurface(card, Theme::PANEL, Theme::RADIUS_LARGE);
     engine::GameObject& picture = Look::MakeNode(card, "QuestionImage");
-    engine::RectTransform::Of(picture).Stretch(CARD_PADDING, CARD_PADDING, CARD_PADDING,
-                                               CARD_PADDING);
     parts.mainQuestionImage = &picture.AddComponent<engine::Image>();
     parts.mainQuestionImage->SetPreserveAspect(true);
     parts.mainQuestionImage->SetRaycastTarget(false);
     parts.mainQuestionText =
         &Look::MakeLabel(picture, "QuestionText", "", Look::TextRole::Title, Theme::GOLD);
-    engine::RectTransform::Of(parts.mainQuestionText->gameObject())
-        .Stretch(Theme::SPACE_L, Theme::SPACE_L, Theme::SPACE_L, Theme::SPACE_L);
 
-    engine::GameObject& pickName =
-        PlaceNode(board, "PickName", TOP_CENTER, {Theme::CONTENT_WIDTH, PICK_NAME_HEIGHT},
-                  {0.f, PICK_NAME_TOP});
+    engine::GameObject& pickName = Look::MakeNode(board, "PickName");
     parts.correctPickNameText =
         &Look::MakeLabel(pickName, "Label", "", Look::TextRole::Heading, Theme::GOLD);
+    parts.arrangeQuestionCard = [&card, &picture, &pickName,
+                                 text = &parts.mainQuestionText->gameObject()](bool portraits) {
+        ArrangeQuestionCard(card, picture, *text, pickName, portraits);
+    };
+    parts.arrangeQuestionCard(false);
+}
+
+// Name questions: the square card with the portrait, the pick-name line under it. Portrait
+// questions: a full-width strip, the name across it or, with a pick, the pick's small copy at
+// its left and the name beside it.
+void ArrangeQuestionCard(engine::GameObject& card, engine::GameObject& picture,
+                         engine::GameObject& text, engine::GameObject& pickName, bool portraits) {
+    using engine::RectTransform;
+    if (!portraits) {
+        RectTransform::Of(card).Place(TOP_CENTER, {CARD_SIZE, CARD_SIZE}, {0.f, CARD_TOP});
+        RectTransform::Of(picture).Stretch(CARD_PADDING, CARD_PADDING, CARD_PADDING, CARD_PADDING);
+        RectTransform::Of(text).Stretch(Theme::SPACE_L, Theme::SPACE_L, Theme::SPACE_L,
+                                        Theme::SPACE_L);
+        RectTransform::Of(pickName).Place(TOP_CENTER, {Theme::CONTENT_WIDTH, PICK_NAME_HEIGHT},
+                                          {0.f, PICK_NAME_TOP});
+        return;
+    }
+    RectTransform::Of(card).Place(TOP_CENTER, {Theme::CONTENT_WIDTH, NAME_STRIP_HEIGHT},
+                                  {0.f, CARD_TOP});
+    RectTransform::Of(picture).Place(LEFT_MIDDLE, {PICK_THUMBNAIL, PICK_THUMBNAIL},
+                                     {NAME_STRIP_PADDING, 0.f});
+    // The name label hangs below the thumbnail but spans the whole strip.
+    const float thumbnailRight = NAME_STRIP_PADDING + PICK_THUMBNAIL;
+    RectTransform::Of(text).Stretch(Theme::SPACE_L - NAME_STRIP_PADDING, 0.f,
+                                    thumbnailRight - (Theme::CONTENT_WIDTH - Theme::SPACE_L), 0.f);
+    const float pickLeft = thumbnailRight + Theme::SPACE_M;
+    const float pickWidth = Theme::CONTENT_WIDTH - Theme::SPACE_L - pickLeft;
+    RectTransform::Of(pickName).Place(
+        TOP_CENTER, {pickWidth, PICK_THUMBNAIL},
+        {pickLeft + pickWidth * 0.5f - Theme::CONTENT_WIDTH * 0.5f, CARD_TOP + NAME_STRIP_PADDING});
 }
 
 void BuildAnswers(engine::GameObject& board, GameSceneParts& parts) {
@@ -198,10 +240,12 @@ void BuildAnswers(engine::GameObject& board, GameSceneParts& parts) {
     BuildNamePanel(*parts.nameContainer, "SixNames", 6, NAME_GAP_SIX, parts.sixNames,
                    parts.sixNameToggles, parts.nameLabels);
     parts.portraitContainer =
-        &PlaceNode(board, "PortraitAnswers", TOP_CENTER, size, {0.f, ANSWERS_TOP});
+        &PlaceNode(board, "PortraitAnswers", TOP_CENTER, {Theme::CONTENT_WIDTH, PORTRAITS_HEIGHT},
+                   {0.f, PORTRAITS_TOP});
+    // Six in two columns of three: larger faces than three columns of two on a phone's board.
     BuildPortraitPanel(*parts.portraitContainer, "FourPortraits", 2, 2, parts.fourPortraits,
                        parts.fourPortraitToggles);
-    BuildPortraitPanel(*parts.portraitContainer, "SixPortraits", 3, 2, parts.sixPortraits,
+    BuildPortraitPanel(*parts.portraitContainer, "SixPortraits", 2, 3, parts.sixPortraits,
                        parts.sixPortraitToggles);
 }
 

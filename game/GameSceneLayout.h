@@ -1,7 +1,8 @@
 #pragma once
 // The game screen's controls on the 1080 x 1920 canvas, top to bottom: the top bar (menu
 // button, question counter with the points under it, diamond chip), the timer bar, the question
-// card with the pick-name label under it, the four- and six-answer name and portrait panels,
+// card with the pick-name label under it (in portrait questions a strip with the name and the
+// portraits under it filling the board), the four- and six-answer name and portrait panels,
 // and the bottom bar (hint, answer, new game). Built from the look's theme and widgets; the
 // scene builder wires them to the controller.
 //
@@ -10,6 +11,7 @@
 // PickName, NameAnswers/{FourNames, SixNames}/AnswerN, PortraitAnswers/{FourPortraits,
 // SixPortraits}/AnswerN/Image}, BottomBar/{HintButton, AnswerPulse/AnswerButton,
 // NewGameButton}.
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -53,6 +55,9 @@ struct GameSceneParts {
     engine::Animator* answerButtonAnimator = nullptr;  // on AnswerPulse, the answer button's holder
     engine::Button* newGameButton = nullptr;
     engine::Text* newGameLabel = nullptr;
+    // Lays the question card out for the kind of question: the square portrait card over the
+    // names, or the name strip over the larger portraits.
+    std::function<void(bool portraitAnswers)> arrangeQuestionCard;
 };
 
 // Lays the screen out under `canvas` (a full-canvas object) with empty texts.

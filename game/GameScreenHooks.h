@@ -1,8 +1,8 @@
 #pragma once
 // Where the game screen meets subsystems that stand later in the build order: adverts,
-// analytics, leaderboards and navigation. Each is a hook that the owning manager installs when
-// it starts (and removes when it goes); an empty hook means the manager does not exist, and the
-// game screen then goes on without it. Main thread only.
+// analytics, leaderboards, sound and navigation. Each is a hook that the owning manager installs
+// when it starts (and removes when it goes); an empty hook means the manager does not exist, and
+// the game screen then goes on without it. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -18,6 +18,8 @@ struct GameScreenHooks {
     std::function<void()> showBanner;
     // A full-screen advert, asked for when the player quits a game.
     std::function<void()> showFullScreenAdvert;
+    // The sound of an answer's verdict (right, or wrong or missing), once it is scored.
+    std::function<void(bool isCorrect)> answerVerdict;
     // The analytics helper's game-over event.
     std::function<void(const KSVGameState&)> logGameOver;
     // One score to one leaderboard (its identifier, a setting of the build).

@@ -15,6 +15,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PreferenceBatch.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -83,12 +84,15 @@ void KSVGameSceneController::ResetPanels() {
     if (mainQuestionImage != nullptr) {
         mainQuestionText =
             mainQuestionImage->gameObject().GetComponentInChildren<engine::Text>(true);
+        // No picture yet: an image without a sprite would fill the card white.
+        mainQuestionImage->SetAlpha(0.f);
     }
     if (mainQuestionText != nullptr) {
         mainQuestionText->SetText("");
         mainQuestionText->gameObject().SetActive(false);
     }
     SetLabel(correctPickNameText, "");
+    UpdateHintButton();  // nothing to remove while the quiz is prepared
 }
 
 void KSVGameSceneController::Update() {
@@ -225,6 +229,8 @@ void KSVGameSceneController::StartQuestion() {
     gameIsStarted = true;
     gameState->playState = KSVGameState::PlayState::STATE_RUNNING;
     gameState->timeIsFinished = false;
+    // After the board is filled: an entry with too few persons may show only one wrong answer.
+    UpdateHintButton();
     if (timeManager != nullptr) {
         timeManager->PlayTimer(TimerMethods::GetGameValue(gameState->rulesSet.timer));
     }
@@ -241,6 +247,7 @@ void KSVGameSceneController::RoundOver() {
         return;
     }
     gameState->playState = KSVGameState::PlayState::STATE_OVER;
+    UpdateHintButton();
     if (timeManager != nullptr) {
         if (timeManager->TimeIsFinished()) {
             gameState->timeIsFinished = true;
@@ -265,15 +272,23 @@ void KSVGameSceneController::RoundOver() {
         Debug::Log(Format("Player answer is: {0}, correctAnswer: {1}", isCorrect,
                           scored->correctPerson ? scored->correctPerson->name : std::string()));
     }
-    if (isCorrect && scored->correctPerson) {
-        auto& gallery = ProgressManager<GalleryAchievementManager>("GalleryAchievementManager");
-        if (!gallery.PersonIsUnlocked(*scored->correctPerson)) {
-            gallery.UnlockPerson(*scored->correctPerson);
-        }
+    if (const auto& verdict = GameScreenHooks::Current().answerVerdict) {
+        verdict(isCorrect);
     }
-    SwitchOffCurrentToggles();
-    if (gameState->isGameOver()) {
-        GameOver();
+    {
+        // The last answer's gallery entry and the game-over bookkeeping reach the store in one
+        // save: a game is counted whole or not at all.
+        const engine::PreferenceBatch bookkeeping;
+        if (isCorrect && scored->correctPerson) {
+            auto& gallery = ProgressManager<GalleryAchievementManager>("GalleryAchievementManager");
+            if (!gallery.PersonIsUnlocked(*scored->correctPerson)) {
+                gallery.UnlockPerson(*scored->correctPerson);
+            }
+        }
+        SwitchOffCurrentToggles();
+        if (gameState->isGameOver()) {
+            GameOver();
+        }
     }
     if (gameOverDialog != nullptr) {
         gameOverDialog->ShowRoundOverDialog(scored, gameState);
@@ -289,6 +304,7 @@ void KSVGameSceneController::GameOver() {
     if (debuggerEnabled) {
         Debug::Log("GameOver");
     }
+    const engine::PreferenceBatch bookkeeping;  // diamonds, level, statistics: one save
     gameState->playState = KSVGameState::PlayState::STATE_OVER;
     engine::PlayerPrefs::SetInt(KSVGameState::HEALTH_DIAMOND_NUMBER_PREF,
                                 gameState->healthDiamonds);

@@ -17,6 +17,7 @@
 //
 // The controls are set up with the screen (GameScene.cpp); one that is missing is skipped.
 // Main thread only.
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -109,8 +110,12 @@ public:
     KSVPersonPtr CheckPlayerAnswer() const;
     // Toggles of the current list that are shown and are not correctToggle.
     int CountActiveIncorrectAnswers(const engine::Toggle* correctToggle) const;
-    // The hint button: the can't-buy message at 0 diamonds, else the hint confirmation.
+    // The hint button: the can't-buy message at 0 diamonds, else the hint confirmation; nothing
+    // when no hint can be had (see CanRemoveOneAnswer).
     void BuyOneHintRemover();
+    // A hint is offered only while a question runs and more than one wrong answer is shown
+    // (one always stays); otherwise the hint button is disabled and nothing is charged.
+    bool CanRemoveOneAnswer() const override;
     // Hides one shown wrong answer at random; always leaves one wrong answer, and disables the
     // hint button when only one is left.
     void RemoveOneAnswer() override;
@@ -162,6 +167,9 @@ public:
     Dialogs::KSVHintSureGameDialogWindow* hintSureDialog = nullptr;
     engine::Animator* answerButtonAnimator = nullptr;
     engine::Button* hintButton = nullptr;
+    // The screen's layout of the question card for portrait (true) or name questions; may be
+    // empty.
+    std::function<void(bool portraitAnswers)> arrangeQuestionCard;
     std::shared_ptr<const engine::Sprite> correctSprite;
     GameEventListener timeIsUpListener;
     std::unique_ptr<KSVGamePointsHelper> gamePointsHelper;
@@ -184,7 +192,8 @@ private:
     void LayOutBoard(KSVQuizEntry& entry);
     void ShowPanelFor(engine::GameObject* container, engine::GameObject* otherContainer,
                       engine::ToggleGroup* fourPanel, engine::ToggleGroup* sixPanel, bool useFour);
-    void ResetHintButton();
+    // Enabled and opaque exactly while CanRemoveOneAnswer(), else disabled and half transparent.
+    void UpdateHintButton();
     void SwitchOffCurrentToggles();
     bool IsPortraitQuestion() const;
     void ResetPanels();

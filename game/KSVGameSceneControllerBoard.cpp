@@ -29,6 +29,7 @@ using engine::Format;
 constexpr float TRANSPARENT_ALPHA = 0.5f;
 constexpr float OPAQUE_ALPHA = 1.0f;
 constexpr std::string_view PORTRAIT_OBJECT_NAME = "Image";
+constexpr std::string_view BUTTON_OUTLINE_OBJECT_NAME = "Outline";  // the look's hairline
 
 // An image without a sprite would fill its rectangle; "no picture" hides the fill as well.
 void ShowPicture(engine::Image* image, const engine::Sprite& sprite) {
@@ -98,10 +99,13 @@ void KSVGameSceneController::SwapObjectsAtIndexes(PeopleList& list, int index1, 
 }
 
 void KSVGameSceneController::LayOutBoard(KSVQuizEntry& entry) {
-    ResetHintButton();
     const bool useFour = static_cast<std::int32_t>(entry.peopleList.size()) ==
                          AnswerNumberMethods::GetGameValue(PrefsValues::AnswersNumber::FOUR);
-    if (entry.typeQuiz == KSVQuizEntry::QuizType::CHOOSE_PERSON_BY_IMG) {
+    const bool portraits = entry.typeQuiz == KSVQuizEntry::QuizType::CHOOSE_PERSON_BY_IMG;
+    if (arrangeQuestionCard) {
+        arrangeQuestionCard(portraits);
+    }
+    if (portraits) {
         ShowPanelFor(containerAnswerImagePanel, containerAnswerButtonPanel, answerFourImagePanel,
                      answerSixImagePanel, useFour);
         currentActiveToggleList = useFour ? &answerFourToggleImageList : &answerSixToggleImageList;
@@ -132,11 +136,20 @@ void KSVGameSceneController::ShowPanelFor(engine::GameObject* container,
     }
 }
 
-void KSVGameSceneController::ResetHintButton() {
+void KSVGameSceneController::UpdateHintButton() {
     if (hintButton != nullptr) {
-        hintButton->SetInteractable(true);
-        SetButtonImageTransparency(false, hintButton);
+        const bool available = CanRemoveOneAnswer();
+        hintButton->SetInteractable(available);
+        SetButtonImageTransparency(!available, hintButton);
     }
+}
+
+bool KSVGameSceneController::CanRemoveOneAnswer() const {
+    if (!gameState || gameState->playState != KSVGameState::PlayState::STATE_RUNNING ||
+        !gameState->currentEntryQuizDict) {
+        return false;
+    }
+    return CountActiveIncorrectAnswers(gameState->GetCorrectToggle()) >= 2;
 }
 
 void KSVGameSceneController::ShowButtonQuiz(const KSVQuizEntry& entry, const ToggleList& list) {
@@ -284,6 +297,12 @@ void KSVGameSceneController::BuyOneHintRemover() {
     if (!gameState || hintSureDialog == nullptr) {
         return;
     }
+    if (!CanRemoveOneAnswer()) {
+        if (debuggerEnabled) {
+            Debug::LogWarning("BuyOneHintRemover: no question with a removable answer is running");
+        }
+        return;
+    }
     if (gameState->healthDiamonds <= 0) {
         hintSureDialog->ShowCantBuyHintDialog();
     } else {
@@ -313,10 +332,7 @@ void KSVGameSceneController::RemoveOneAnswer() {
     // A hidden answer must not stay picked: it would be scored unseen.
     removed->SetIsOn(false);
     removed->gameObject().SetActive(false);
-    if (count - 1 <= 1 && hintButton != nullptr) {
-        hintButton->SetInteractable(false);
-        SetButtonImageTransparency(true, hintButton);
-    }
+    UpdateHintButton();  // disabled once one wrong answer is left
 }
 
 void KSVGameSceneController::SetButtonImageTransparency(bool isTransparent,
@@ -325,9 +341,14 @@ void KSVGameSceneController::SetButtonImageTransparency(bool isTransparent,
         return;
     }
     const float alpha = isTransparent ? TRANSPARENT_ALPHA : OPAQUE_ALPHA;
-    for (engine::Graphic* graphic :
-         button->gameObject().GetComponentsInChildren<engine::Graphic>(true)) {
-        graphic->SetColor(ChangeAlpha(graphic->color(), alpha));
+    // Only the pictures and labels on the button: its shadow and shape (on the button's own
+    // object) and its outline keep the alpha the look gave them.
+    const engine::GameObject& root = button->gameObject();
+    for (engine::Graphic* graphic : root.GetComponentsInChildren<engine::Graphic>(true)) {
+        const engine::GameObject& owner = graphic->gameObject();
+        if (&owner != &root && owner.name() != BUTTON_OUTLINE_OBJECT_NAME) {
+            graphic->SetColor(ChangeAlpha(graphic->color(), alpha));
+        }
     }
 }
 

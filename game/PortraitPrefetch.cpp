@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "database/ResourceManager.h"
-#include "engine/ui/UiRenderer.h"
+#include "engine/ui/Pictures.h"
 
 namespace Kestrova {
 
@@ -26,7 +26,7 @@ void PortraitPrefetch::Begin(const KSVQuizEntry& entry) {
         return;
     }
     entry_ = &entry;
-    poll_ = engine::UiRenderer::Prefetch(PortraitsOf(entry));
+    poll_ = engine::Pictures::Load(PortraitsOf(entry));
 }
 
 bool PortraitPrefetch::Poll() {

@@ -14,6 +14,7 @@
 #include "screens/KSVSceneLoader.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/SceneActivator.h"
+#include "screens/gallery/KSVGallerySceneController.h"
 
 namespace Kestrova {
 
@@ -133,7 +134,11 @@ void KSVMainMenuSceneController::GoToAboutScene() {
 
 void KSVMainMenuSceneController::GoToGalleryScene() {
     KSVSceneLoadingHelper::ToGalleryScene();
-    RunHook(MainMenuHooks::Current().showGalleryWithSwitch, "ShowGalleryWithSwitch");
+    if (KSVGallerySceneController* gallery = KSVGallerySceneController::FindInstance()) {
+        gallery->ShowGalleryWithSwitch();
+    } else {
+        Debug::LogWarning(Format("{0}: ShowGalleryWithSwitch: no gallery screen", loggerClassName));
+    }
 }
 
 void KSVMainMenuSceneController::GoToMoreGamesScene() {

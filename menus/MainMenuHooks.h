@@ -1,7 +1,7 @@
 #pragma once
 // Where the main menu meets services that stand later in the build order: the rate-this-game
-// prompt, the two consent dialogs, the banner advert, the leaderboards, and the gallery and
-// more-games screens' own start. Each owner installs its hooks when it starts and removes them
+// prompt, the two consent dialogs, the banner advert, the leaderboards, and the more-games
+// screen's own start. Each owner installs its hooks when it starts and removes them
 // when it goes; an empty hook means the owner does not exist, and the menu goes on without it.
 // Main thread only.
 
@@ -23,8 +23,7 @@ struct MainMenuHooks {
     std::function<void(float delaySeconds)> showBannerWithDelay;
     // The games-services leaderboard view.
     std::function<void()> showLeaderboards;
-    // The gallery and more-games controllers, once their screens are shown.
-    std::function<void()> showGalleryWithSwitch;
+    // The more-games controller, once its screen is shown.
     std::function<void()> showMoreGamesWithSwitch;
 
     static MainMenuHooks& Current();

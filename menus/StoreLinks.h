@@ -1,6 +1,8 @@
 #pragma once
-// Store addresses of the build, kept in one place.
+// Addresses of the build, kept in one place: store pages, the support mail address and the
+// page of the logo's source.
 
+#include <array>
 #include <string_view>
 
 namespace Kestrova {
@@ -8,5 +10,29 @@ namespace Kestrova {
 // The maker's developer page in the Android app store (the main menu's store button).
 inline constexpr std::string_view STORE_DEVELOPER_PAGE_URL =
     "https://play.google.com/store/apps/dev?id=bramwit.games";
+
+// The store pages of the maker's games, in the order of the more-games list
+// (KSVMoreGamesSceneController::MoreGames); the last is this game's own.
+inline constexpr std::array<std::string_view, 12> MORE_GAMES_STORE_URLS{
+    "https://play.google.com/store/apps/details?id=games.bramwit.millboard",
+    "https://play.google.com/store/apps/details?id=games.bramwit.chessclock",
+    "https://play.google.com/store/apps/details?id=games.bramwit.checkers",
+    "https://play.google.com/store/apps/details?id=games.bramwit.wordquiz",
+    "https://play.google.com/store/apps/details?id=games.bramwit.flagsquiz",
+    "https://play.google.com/store/apps/details?id=games.bramwit.capitalsquiz",
+    "https://play.google.com/store/apps/details?id=games.bramwit.sudoku",
+    "https://play.google.com/store/apps/details?id=games.bramwit.solitaire",
+    "https://play.google.com/store/apps/details?id=games.bramwit.memorypairs",
+    "https://play.google.com/store/apps/details?id=games.bramwit.reversi",
+    "https://play.google.com/store/apps/details?id=games.bramwit.wordsearch",
+    "https://play.google.com/store/apps/details?id=games.bramwit.kestrova",
+};
+
+// Where players write to the maker (the about screen's mail button).
+inline constexpr std::string_view SUPPORT_MAIL_ADDRESS = "support@bramwit.example";
+
+// The page of the game logo's source (the about screen's logo button); empty leaves the
+// button out.
+inline constexpr std::string_view LOGO_SOURCE_PAGE_URL = "https://bramwit.example/kestrova/logo";
 
 }  // namespace Kestrova

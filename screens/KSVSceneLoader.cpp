@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/ui/Image.h"
@@ -109,7 +110,9 @@ void KSVSceneLoader::LoadScenesWithPromo(std::vector<SceneConfig> scenesConfigs)
     StartLoading(std::move(scenesConfigs), false, [this, first = std::move(first)] {
         useSplashLoadingScene = false;
         TryToShowPromo();
-        ActivateFirstScene(first);
+        if (!ActivateFirstScene(first)) {
+            FallBackFrom(first);
+        }
     });
 }
 
@@ -184,8 +187,10 @@ engine::Routine KSVSceneLoader::LoadingSequence(std::vector<SceneConfig> scenesC
     if (waited) {
         WriteProgress(1.f);  // a load that ends at once leaves the label alone
     }
-    if (activateFirst) {
-        ActivateFirstScene(scenesConfigs.front().Name);
+    if (activateFirst && !ActivateFirstScene(scenesConfigs.front().Name)) {
+        loading_ = false;
+        FallBackFrom(scenesConfigs.front().Name);  // what was to follow the load is dropped
+        co_return;
     }
     loading_ = false;
     if (completionHandler) {
@@ -201,17 +206,36 @@ void KSVSceneLoader::PlaceParam(const SceneConfig& config) {
     }
 }
 
-void KSVSceneLoader::ActivateFirstScene(std::string_view sceneName) {
+bool KSVSceneLoader::ActivateFirstScene(std::string_view sceneName) {
     Debug::Log("ActivateFirstScene");
     engine::Scene* scene = engine::SceneManager::GetSceneByName(sceneName);
     if (scene == nullptr || !engine::SceneManager::SetActiveScene(*scene)) {
         Debug::LogError(
             Format("{0}: ActivateFirstScene: '{1}' is not loaded", loggerClassName, sceneName));
-        ShowLoadingDisplay(false);
-        return;
+        return false;
     }
     ShowLoadingDisplay(false);
     SendSetSceneActive(*scene, true);
+    return true;
+}
+
+void KSVSceneLoader::FallBackFrom(std::string_view failedScene) {
+    if (fallbackScenesNames.empty() || fallbackScenesNames.front() == failedScene) {
+        Debug::LogError(
+            Format("{0}: '{1}' cannot be shown and there is no screen to fall back "
+                   "to; quitting",
+                   loggerClassName, failedScene));
+        ShowLoadingDisplay(false);
+        engine::Application::Quit();
+        return;
+    }
+    Debug::LogError(Format("{0}: '{1}' cannot be shown; loading '{2}' instead", loggerClassName,
+                           failedScene, fallbackScenesNames.front()));
+    std::vector<SceneConfig> scenes;
+    for (const std::string& name : fallbackScenesNames) {
+        scenes.push_back({name, {}});
+    }
+    StartLoading(std::move(scenes), true, {});
 }
 
 void KSVSceneLoader::TryToShowPromo() {
@@ -222,6 +246,15 @@ void KSVSceneLoader::TryToShowPromo() {
 }
 
 void KSVSceneLoader::SwitchToScene(std::string_view sceneName) {
+    if (loading_) {
+        // The loader's own scene is active while the set loads: storing it as the back target
+        // and showing a screen now would leave two screens up once the load ends.
+        Debug::LogWarning(
+            Format("{0}: SwitchToScene: a load is running; the switch to '{1}' is "
+                   "refused",
+                   loggerClassName, sceneName));
+        return;
+    }
     engine::Scene* active = engine::SceneManager::GetActiveScene();
     if (active != nullptr && active->name() == sceneName) {
         return;

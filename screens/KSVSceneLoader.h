@@ -5,9 +5,13 @@
 //
 // A load: the active screen is hidden, the loader's scene becomes active with the splash (first
 // load) or the loading panel shown, every other scene is unloaded, the set's scenes load one
-// after the other (each asked for a frame after the one before, without waiting for it) while the
-// label shows "<loading text> <percent>%", and the first scene of the set is shown. A load asked
-// for while one runs is refused (logged): two interleaved loads would unload each other's scenes.
+// after the other (each asked for a frame after the one before, without waiting for it) while
+// the label shows "<loading text> <percent>%", and the first scene of the set is shown. A load
+// asked for while one runs is refused (logged): two interleaved loads would unload each other's
+// scenes; so is a switch, which would show a screen beside the loaded one.
+// When the first scene of a set cannot be shown (not registered, failed to build), the fallback
+// set (the menus) is loaded instead, or, when that is the set that failed, the program quits:
+// a blank screen would leave the player nowhere to go.
 //
 // The game-over dialog reaches the summary through the hook this loader installs; the summary
 // screen takes the finished game through SetSummaryReceiver. Main thread only.
@@ -66,7 +70,8 @@ public:
     void LoadScenesWithPromo(std::vector<SceneConfig> scenesConfigs);
 
     // Shows a loaded scene in place of the active one; the scene left becomes the back target
-    // unless either is on lastSceneIgnoreList. A scene that is not loaded is logged and ignored.
+    // unless either is on lastSceneIgnoreList. A scene that is not loaded, or a switch while a
+    // load runs, is logged and ignored.
     void SwitchToScene(std::string_view sceneName);
     // Back to lastUsedScene when that is not the active scene already.
     void SwitchToLastScene();
@@ -80,6 +85,8 @@ public:
     // --- Fields, set with the first scene ---
     std::vector<std::string> initialScenesNames;
     std::vector<std::string> lastSceneIgnoreList;
+    // Loaded when a set's first scene cannot be shown; empty: quit instead.
+    std::vector<std::string> fallbackScenesNames;
     engine::GameObject* splashPanel = nullptr;
     engine::Text* splashLoadingText = nullptr;
     engine::GameObject* loadingPanel = nullptr;
@@ -105,7 +112,10 @@ private:
                                     std::function<void()> completionHandler);
     // Hands a loaded scene the object its config carries.
     static void PlaceParam(const SceneConfig& config);
-    void ActivateFirstScene(std::string_view sceneName);
+    // False (logged) when the scene is not loaded.
+    bool ActivateFirstScene(std::string_view sceneName);
+    // After the first scene of a set could not be shown: the fallback set, or quit.
+    void FallBackFrom(std::string_view failedScene);
     void TryToShowPromo();
     void ShowLoadingDisplay(bool shown);
     void WriteProgress(float progress);

@@ -49,6 +49,13 @@ void LoadGameScenes(GameType gameType, LevelType level) {
     if (loader == nullptr) {
         return;
     }
+    // The loader would refuse the load; the running load's settings object must stay as it is.
+    if (loader->isLoading()) {
+        Debug::LogWarning(
+            Format("{0}: LoadGameScenes: a load is running; the game start is refused",
+                   KSVSceneLoadingHelper::loggerClassName));
+        return;
+    }
     engine::GameObject& settings = KSVSceneLoadingHelper::CreateGameSettings(gameType, level);
     loader->LoadScenes(KSVSceneLoadingHelper::GameScenes(&settings));
 }

@@ -114,6 +114,7 @@ LoadingSceneSetup DefaultLoadingSceneSetup() {
     for (std::string_view name : KSVSceneLoadingHelper::MenuSceneNames()) {
         setup.initialScenesNames.emplace_back(name);
     }
+    setup.fallbackScenesNames = setup.initialScenesNames;
     setup.lastSceneIgnoreList = {std::string(KSVSceneLoadingHelper::PRIVACY_POLICY_SCENE),
                                  std::string(KSVSceneLoadingHelper::GAME_SCENE)};
     return setup;
@@ -141,6 +142,7 @@ void BuildLoadingScene(engine::Scene& scene, const LoadingSceneSetup& setup) {
     auto& loader = host.AddComponent<KSVSceneLoader>();
     loader.initialScenesNames = setup.initialScenesNames;
     loader.lastSceneIgnoreList = setup.lastSceneIgnoreList;
+    loader.fallbackScenesNames = setup.fallbackScenesNames;
     loader.translator = &translator;
 
     engine::GameObject& canvas =

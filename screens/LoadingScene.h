@@ -19,10 +19,13 @@ struct LoadingSceneSetup {
     // The screens loaded at start; the first is shown first.
     std::vector<std::string> initialScenesNames;
     std::vector<std::string> lastSceneIgnoreList;
+    // The set loaded when a set's first screen cannot be shown: the menus.
+    std::vector<std::string> fallbackScenesNames;
 };
 
-// The configuration of the game: the menu set, with the game screen and the privacy screen kept
-// out of the back history (Back on the privacy screen always goes to the settings).
+// The configuration of the game: the menu set, also the fallback, with the game screen and the
+// privacy screen kept out of the back history (Back on the privacy screen always goes to the
+// settings).
 LoadingSceneSetup DefaultLoadingSceneSetup();
 
 void RegisterLoadingScene(LoadingSceneSetup setup);

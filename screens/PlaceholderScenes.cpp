@@ -21,8 +21,7 @@ namespace {
 
 using Nav = KSVSceneLoadingHelper;
 
-const std::array<PlaceholderScreen, 7> SCREENS{{
-    {Nav::CATEGORY_SCENE, "PLAY_LEVELS", "Levels", &Nav::ToLastScene},
+const std::array<PlaceholderScreen, 6> SCREENS{{
     {Nav::SETTINGS_SCENE, "SETTINGS_KEY", "Settings", &Nav::ToLastScene},
     {Nav::STATISTICS_SCENE, "STATS_TITLE", "Statistics", &Nav::ToLastScene},
     {Nav::ABOUT_SCENE, "ABOUT_KEY", "About", &Nav::ToLastScene},

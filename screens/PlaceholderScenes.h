@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the screens of the two scene sets that are not built yet (level
-// selection, statistics, settings, about, gallery, privacy, more games): an empty night canvas
+// Stand-ins for the screens of the two scene sets that are not built yet (statistics,
+// settings, about, gallery, privacy, more games): an empty night canvas
 // with a top bar, titled by translation key, whose back button and Back key take the way back
 // navigation gives that screen. Loading a set never fails for want of one of them. A stand-in
 // is registered only under a name that has no scene yet, and a real screen registered later

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang clang-format
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-    libsqlite3-dev sqlite3 libpugixml-dev
+    libsqlite3-dev sqlite3 libpugixml-dev libicu-dev
     fonts-noto-core fonts-noto-cjk
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool

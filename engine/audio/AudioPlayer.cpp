@@ -18,7 +18,17 @@ constexpr int OUTPUT_CHANNELS = 2;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int MAX_CHANNELS = 64;
 
+AudioPlayer* currentPlayer = nullptr;  // main thread only
+
 }  // namespace
+
+AudioPlayer* AudioPlayer::Current() {
+    return currentPlayer;
+}
+
+void AudioPlayer::Use(AudioPlayer* player) {
+    currentPlayer = player;
+}
 
 void AudioPlayer::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);

@@ -37,6 +37,10 @@ public:
     void SetVolume(float volume);
     float volume() const { return masterVolume; }
 
+    // The running engine's player (installed by its host), or null when there is none.
+    static AudioPlayer* Current();
+    static void Use(AudioPlayer* player);
+
 private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;

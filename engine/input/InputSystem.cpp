@@ -50,6 +50,7 @@ InputSystem::~InputSystem() {
 
 void InputSystem::BeginFrame() {
     state_.BeginFrame();
+    router_.BeginFrame();
 }
 
 void InputSystem::PointerDown(PointF position, int button) {

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycaster.h"
 
 namespace engine {
@@ -57,6 +58,11 @@ float Distance(PointF a, PointF b) {
 
 }  // namespace
 
+void UiEventRouter::BeginFrame() {
+    frameStartSerial_ = Selectable::LastShownSerial();
+    inFrame_ = true;
+}
+
 void UiEventRouter::PointerDown(PointF position) {
     if (down_) {
         PointerUp(event_.position);
@@ -71,6 +77,12 @@ void UiEventRouter::PointerDown(PointF position) {
     GameObject* pressed = FindHandlerObject<IPointerDownHandler>(hit);
     if (pressed == nullptr) {
         pressed = FindHandlerObject<IPointerClickHandler>(hit);
+    }
+    if (pressed != nullptr && inFrame_) {
+        const auto* control = pressed->GetComponent<Selectable>();
+        if (control != nullptr && control->shownSerial() > frameStartSerial_) {
+            pressed = nullptr;
+        }
     }
     pressed_ = WeakRef<GameObject>(pressed);
     dragged_ = WeakRef<GameObject>(FindHandlerObject<IDragHandler>(hit));

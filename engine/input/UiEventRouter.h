@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Object.h"
 #include "engine/render/PointF.h"
 #include "engine/ui/PointerEventData.h"
@@ -14,11 +16,17 @@ class GameObject;
 // event. Controls under a CanvasGroup that is not interactable get none. A release away from
 // the pressed control is no click, and nor is a release after a drag began. Positions are
 // reference-canvas pixels.
+//
+// Events come in frames (BeginFrame, then the frame's events). A control shown while a
+// frame's events are handled (a click that opened it, say) ignores the presses that follow in
+// the same frame: they began before the player could see it, aimed at what was there before.
 class UiEventRouter {
 public:
     // How far the pointer moves before a press becomes a drag.
     static constexpr float DRAG_THRESHOLD = 20.f;
 
+    // The start of a frame's events.
+    void BeginFrame();
     void PointerDown(PointF position);
     void PointerMove(PointF position);
     void PointerUp(PointF position);
@@ -44,6 +52,8 @@ private:
     PointerEventData event_;
     WeakRef<GameObject> pressed_;
     WeakRef<GameObject> dragged_;
+    std::uint64_t frameStartSerial_ = 0;
+    bool inFrame_ = false;
     bool down_ = false;
     bool dragging_ = false;
 };

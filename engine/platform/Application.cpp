@@ -8,6 +8,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/detail/Address.h"
 #include "engine/platform/detail/ProcessLauncher.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ struct ApplicationState {
     std::filesystem::path dataOverride;
     std::filesystem::path preparedDataFolder;  // last folder created (or tried)
     std::optional<SystemLanguage> languageOverride;
+    std::optional<RuntimePlatform> platformOverride;
     std::string urlOpener{DEFAULT_URL_OPENER};
     std::atomic<bool> quitRequested{false};
 };
@@ -84,22 +86,6 @@ std::filesystem::path DefaultAssetsFolder() {
         return std::filesystem::path(INSTALLED_ASSETS_FOLDER);
     }();
     return found;
-}
-
-// "scheme:" as in RFC 3986: a letter, then letters, digits, '+', '-', '.'.
-bool HasScheme(std::string_view url) {
-    const std::size_t colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0 ||
-        std::isalpha(static_cast<unsigned char>(url[0])) == 0) {
-        return false;
-    }
-    for (const char c : url.substr(0, colon)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) == 0 && c != '+' && c != '-' && c != '.') {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -180,6 +166,30 @@ void Application::Quit() {
     State().quitRequested = true;
 }
 
+RuntimePlatform Application::platform() {
+    ApplicationState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.platformOverride.value_or(RuntimePlatform::LinuxPlayer);
+}
+
+void Application::SetPlatformOverride(std::optional<RuntimePlatform> platform) {
+    ApplicationState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.platformOverride = platform;
+}
+
+std::string_view ToString(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::LinuxPlayer:
+            return "LinuxPlayer";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::IPhonePlayer:
+            return "IPhonePlayer";
+    }
+    return {};
+}
+
 bool Application::IsQuitRequested() {
     return State().quitRequested;
 }
@@ -189,7 +199,7 @@ void Application::ClearQuitRequest() {
 }
 
 bool Application::OpenURL(std::string_view url) {
-    if (!HasScheme(url)) {
+    if (!detail::HasScheme(url)) {
         Debug::LogWarning(
             Format("Application: OpenURL refused \"{0}\": not an address with a scheme", url));
         return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/RuntimePlatform.h"
 #include "engine/platform/SystemLanguage.h"
 
 namespace engine {
@@ -31,6 +32,11 @@ public:
     static void SetAssetsFolder(std::filesystem::path folder);
     static void SetDataFolder(std::filesystem::path folder);
     static void SetSystemLanguageOverride(std::optional<SystemLanguage> language);
+
+    // The device the game runs on: LinuxPlayer for this build, unless an override is set (tests
+    // of the phone code paths).
+    static RuntimePlatform platform();
+    static void SetPlatformOverride(std::optional<RuntimePlatform> platform);
 
     // The main loop polls IsQuitRequested() and ends the frame loop.
     static void Quit();

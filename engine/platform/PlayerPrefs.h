@@ -25,6 +25,7 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Flushes the store (inside a PreferenceBatch the flush waits for the batch's end).
     static bool Save();
 };
 

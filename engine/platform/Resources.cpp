@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::array<std::string_view, 5> TEXT_EXTENSIONS{".xml", ".txt", ".json", ".bytes", ""};
 constexpr std::array<std::string_view, 4> PICTURE_EXTENSIONS{".png", ".jpg", ".jpeg", ".svg"};
+constexpr std::array<std::string_view, 2> SOUND_EXTENSIONS{".wav", ".ogg"};
 
 bool StaysInside(const std::filesystem::path& relative) {
     if (relative.empty() || relative.has_root_name() || relative.has_root_directory()) {
@@ -65,6 +66,10 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 std::optional<std::filesystem::path> Resources::FindPicture(std::string_view path) {
     return FindFile(path, PICTURE_EXTENSIONS);
+}
+
+std::optional<std::filesystem::path> Resources::FindSound(std::string_view path) {
+    return FindFile(path, SOUND_EXTENSIONS);
 }
 
 }  // namespace engine

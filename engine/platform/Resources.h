@@ -17,6 +17,8 @@ public:
     static std::optional<std::string> LoadText(std::string_view path);
     // The first of "<path>.png", ".jpg", ".jpeg", ".svg" that exists.
     static std::optional<std::filesystem::path> FindPicture(std::string_view path);
+    // The first of "<path>.wav", ".ogg" that exists.
+    static std::optional<std::filesystem::path> FindSound(std::string_view path);
 };
 
 }  // namespace engine

@@ -214,6 +214,14 @@ PictureHandle Renderer::AddPicture(const std::filesystem::path& path, DecodedPic
     return impl->pictures->Add(path, std::move(picture));
 }
 
+void Renderer::UnloadPicture(const std::filesystem::path& path) {
+    impl->pictures->Remove(path);
+}
+
+std::uint64_t Renderer::pictureGeneration() const {
+    return impl->pictures->generation();
+}
+
 void Renderer::DrawPicture(const PictureHandle& picture, const RectF& rect, Color tint,
                            bool preserveAspect) {
     SDL_Texture* texture = impl->pictures->Texture(picture);

@@ -64,6 +64,10 @@ public:
     // Takes over a picture decoded elsewhere (a worker thread) for path, as LoadPicture
     // would have decoded it; one that failed is logged once and remembered as missing.
     PictureHandle AddPicture(const std::filesystem::path& path, DecodedPicture picture);
+    // Frees the picture decoded for path; drawn again, it is decoded again. Handles to it draw
+    // nothing; pictureGeneration() goes up, so holders look their handles up anew.
+    void UnloadPicture(const std::filesystem::path& path);
+    std::uint64_t pictureGeneration() const;
     void DrawPicture(const PictureHandle& picture, const RectF& rect, Color tint = Color::WHITE,
                      bool preserveAspect = false);
     // The bytes of the pictures decoded so far (four a pixel): what they take in memory.

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
@@ -74,6 +75,8 @@ std::unique_ptr<EngineHost> EngineHost::Create(const EngineOptions& options) {
     UiTextEngine::Use(&host->renderer_->text());
     host->uiRenderer_ = std::make_unique<UiRenderer>(*host->renderer_);
     host->input_ = std::make_unique<InputSystem>();
+    host->audio_ = std::make_unique<AudioPlayer>(AudioSettings{.headless = options.headless});
+    AudioPlayer::Use(host->audio_.get());
     host->runtime_ = std::make_unique<Runtime>();
     host->uiRenderer_->Install(*host->runtime_);
     return host;
@@ -83,6 +86,10 @@ EngineHost::EngineHost(EngineOptions options) : options_(std::move(options)) {}
 
 EngineHost::~EngineHost() {
     runtime_.reset();
+    if (AudioPlayer::Current() == audio_.get()) {
+        AudioPlayer::Use(nullptr);
+    }
+    audio_.reset();
     input_.reset();
     FocusRing::SetShown(false);
     UiTextEngine::Use(nullptr);

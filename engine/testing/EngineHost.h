@@ -6,6 +6,7 @@
 #include "engine/testing/EngineOptions.h"
 
 namespace engine {
+class AudioPlayer;
 class InputSystem;
 class Renderer;
 class Runtime;
@@ -15,7 +16,8 @@ class UiRenderer;
 namespace engine::testing {
 
 // A running engine: the renderer (window or headless), the UI renderer hooked into the
-// runtime's frames, input, and the runtime itself, made current. Both the headless driver and
+// runtime's frames, input, the sound player (silent headless), and the runtime itself, made
+// current. Both the headless driver and
 // the window loop stand on it. The runtime goes first on destruction, so components still see
 // input and fonts in their OnDestroy.
 class EngineHost {
@@ -35,6 +37,7 @@ public:
     Renderer& renderer() const { return *renderer_; }
     InputSystem& input() const { return *input_; }
     UiRenderer& uiRenderer() const { return *uiRenderer_; }
+    AudioPlayer& audio() const { return *audio_; }
     const EngineOptions& options() const { return options_; }
 
 private:
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<UiRenderer> uiRenderer_;
     std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<AudioPlayer> audio_;
     std::unique_ptr<Runtime> runtime_;
 };
 

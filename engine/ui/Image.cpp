@@ -48,9 +48,11 @@ void Image::Draw(Renderer& renderer) {
             break;
         }
         case Sprite::Kind::Picture:
-            if (pictureOwner_ != &renderer) {
+            // A picture freed meanwhile (a screen paging through portraits) is looked up anew.
+            if (pictureOwner_ != &renderer || pictureGeneration_ != renderer.pictureGeneration()) {
                 picture_ = renderer.LoadPicture(sprite_.path);
                 pictureOwner_ = &renderer;
+                pictureGeneration_ = renderer.pictureGeneration();
             }
             renderer.DrawPicture(picture_, rect, color, preserveAspect_);
             break;

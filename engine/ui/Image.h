@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/PictureHandle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
@@ -27,6 +29,7 @@ private:
     float fillAmount_ = 1.f;
     PictureHandle picture_;
     const Renderer* pictureOwner_ = nullptr;  // the renderer whose cache picture_ belongs to
+    std::uint64_t pictureGeneration_ = 0;     // that cache's generation when picture_ was found
 };
 
 }  // namespace engine

@@ -33,10 +33,10 @@ std::vector<std::filesystem::path> PicturePreloader::PicturesToDecode(Scene& sce
 }
 
 LoadPoll PicturePreloader::Begin(Scene& scene) {
-    return Prefetch(PicturesToDecode(scene));
+    return Begin(PicturesToDecode(scene));
 }
 
-LoadPoll PicturePreloader::Prefetch(std::vector<std::filesystem::path> files) {
+LoadPoll PicturePreloader::Begin(std::vector<std::filesystem::path> files) {
     std::erase_if(files, [this](const std::filesystem::path& file) {
         return file.empty() || renderer_.HasPicture(file);
     });

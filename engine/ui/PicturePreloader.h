@@ -26,10 +26,10 @@ public:
     // Starts decoding them; the poll hands over what is done and says how far it is. Once
     // this preloader is gone the poll reports done, and what was left loads when drawn.
     LoadPoll Begin(Scene& scene);
-    // The same for pictures a screen will show next (the next question's portraits): those
-    // the renderer has not decoded yet are decoded on the workers; each call of the poll
-    // hands over what is done, and it reports 1 once all are in the renderer's cache.
-    LoadPoll Prefetch(std::vector<std::filesystem::path> files);
+    // The same for a list of files (those decoded already are skipped), in the order given.
+    LoadPoll Begin(std::vector<std::filesystem::path> files);
+
+    Renderer& renderer() const { return renderer_; }
 
 private:
     Renderer& renderer_;

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t lastShownSerial = 0;
+}  // namespace
+
+std::uint64_t Selectable::LastShownSerial() {
+    return lastShownSerial;
+}
+
 void Selectable::SetInteractable(bool value) {
     interactable_ = value;
     if (!value) {
@@ -46,6 +54,7 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
+    shownSerial_ = ++lastShownSerial;
     ApplyLook();
 }
 

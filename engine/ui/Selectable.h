@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
@@ -35,6 +37,12 @@ public:
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
 
+    // When the control was last shown (became active and enabled), as a count that grows with
+    // every control shown; LastShownSerial() is the newest. Input compares it with the count at
+    // the start of a frame's events to tell controls the player has not seen drawn yet.
+    std::uint64_t shownSerial() const { return shownSerial_; }
+    static std::uint64_t LastShownSerial();
+
 protected:
     Selectable() = default;
 
@@ -47,6 +55,7 @@ protected:
 private:
     void ApplyLook();
 
+    std::uint64_t shownSerial_ = 0;
     bool interactable_ = true;
     bool pressed_ = false;
     WeakRef<Graphic> targetGraphic_;

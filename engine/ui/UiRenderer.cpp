@@ -10,6 +10,7 @@
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PicturePreloader.h"
+#include "engine/ui/Pictures.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/detail/CanvasTrees.h"
@@ -93,17 +94,12 @@ private:
     std::vector<Pushed> pushed;
 };
 
-UiRenderer* installed = nullptr;  // the one whose workers Prefetch uses
-
 }  // namespace
 
 UiRenderer::UiRenderer(Renderer& renderer)
     : renderer_(renderer), preloader_(std::make_shared<PicturePreloader>(renderer)) {}
 
 UiRenderer::~UiRenderer() {
-    if (installed == this) {
-        installed = nullptr;
-    }
     // The runtime may outlive us: it must not call back into a renderer that is gone.
     if (installedIn_ != nullptr && Runtime::Exists() && &Runtime::Current() == installedIn_) {
         installedIn_->SetRenderHook({});
@@ -128,11 +124,7 @@ void UiRenderer::Install(Runtime& runtime) {
             return alive != nullptr ? alive->Begin(scene) : LoadPoll{};
         });
     installedIn_ = &runtime;
-    installed = this;
-}
-
-LoadPoll UiRenderer::Prefetch(std::vector<std::filesystem::path> files) {
-    return installed != nullptr ? installed->preloader_->Prefetch(std::move(files)) : LoadPoll{};
+    Pictures::Use(preloader_);
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class Runtime;
 // CanvasGroup alphas fade their subtrees (a subtree at alpha 0 is skipped) and RectMasks clip
 // theirs; the keyboard focus ring comes last, over everything. Install() hooks the drawing into the
 // runtime's frame, and the decoding of each loading scene's pictures (off the main thread) into its
-// loads.
+// loads; it also serves Pictures.
 class UiRenderer {
 public:
     explicit UiRenderer(Renderer& renderer);
@@ -32,10 +32,6 @@ public:
     // Makes the runtime call DrawFrame in each of its frames, and its scene loads wait for
     // their pictures to be decoded.
     void Install(Runtime& runtime);
-
-    // Decodes pictures a screen will show next on the workers of the installed UI renderer
-    // (see PicturePreloader::Prefetch); nothing to wait for (an empty poll) when none is.
-    static LoadPoll Prefetch(std::vector<std::filesystem::path> files);
 
     Color background() const { return background_; }
     void SetBackground(Color color) { background_ = color; }

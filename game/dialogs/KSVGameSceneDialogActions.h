@@ -18,6 +18,8 @@ public:
     // Hint bought: refresh the diamond counter, then hide one wrong answer.
     virtual void UpdateHintDiamondText() = 0;
     virtual void RemoveOneAnswer() = 0;
+    // Whether a hint can be had now; the purchase charges nothing otherwise.
+    virtual bool CanRemoveOneAnswer() const = 0;
     // The running game (the hint purchase takes its diamond there); null before NewGame.
     virtual KSVGameState* GetGameState() = 0;
     // GlobalTouchEnabled of the screen's touch detector, set 0.5 s after a refusal.

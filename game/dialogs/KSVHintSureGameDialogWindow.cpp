@@ -3,6 +3,7 @@
 #include "core/KSVGamePointsHelper.h"
 #include "core/KSVGameState.h"
 #include "core/TextLookup.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "game/dialogs/KSVGameDialogManager.h"
 #include "game/dialogs/KSVGameSceneDialogActions.h"
@@ -48,6 +49,13 @@ void KSVHintSureGameDialogWindow::ShowCantBuyHintDialog() {
 
 void KSVHintSureGameDialogWindow::OkBuyHintAction() {
     if (gameSceneController == nullptr) {
+        return;
+    }
+    // The question may have ended, or its wrong answers run short, while the dialog was open.
+    if (!gameSceneController->CanRemoveOneAnswer()) {
+        engine::Debug::LogWarning(
+            engine::Format("{0}: OkBuyHintAction: no answer can be removed now; nothing is charged",
+                           loggerClassName));
         return;
     }
     if (KSVGameState* gameState = gameSceneController->GetGameState()) {

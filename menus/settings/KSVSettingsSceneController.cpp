@@ -98,6 +98,10 @@ std::vector<std::string> KSVSettingsSceneController::AnswersValues() {
 }
 
 void KSVSettingsSceneController::OnEnable() {
+    // The first time the lists are not built yet; Start shows the settings then.
+    if (listsBuilt_) {
+        ShowCurrentSettings();
+    }
     OnLanguageChange();
 }
 
@@ -106,7 +110,11 @@ void KSVSettingsSceneController::Start() {
     Append(timerCounterPanel, TimerValues());
     Append(questionsNumberCounterPanel, QuestionsValues());
     Append(answersNumberCounterPanel, AnswersValues());
+    listsBuilt_ = true;
+    ShowCurrentSettings();
+}
 
+void KSVSettingsSceneController::ShowCurrentSettings() {
     const LanguageManager* languages = LanguageManager::Instance();
     const GameLanguages language =
         languages != nullptr ? languages->gameLanguage : GameLanguages::AUTO;

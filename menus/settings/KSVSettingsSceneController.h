@@ -1,7 +1,8 @@
 #pragma once
 // The settings screen ("SettingsScene"): the interface language and the rules of free games
 // (seconds per question, questions, answers, question type). The counters and the question-type
-// row show the language manager's language and the stored settings when the screen first runs;
+// row show the language manager's language and the stored settings each time the screen is
+// shown, so that choices left with Back are gone when it is opened again;
 // the language counter's controls also step the game's language at once (through the screen's
 // LanguageChanger), while the other choices reach the settings store only by SaveSettings.
 // The controls are set up with the screen (SettingsScene.cpp); a missing one is skipped.
@@ -55,6 +56,12 @@ protected:
     void OnEnable() override;
     void Start() override;
     void Update() override;
+
+private:
+    // The language in force and the stored settings on the counters and the toggle row.
+    void ShowCurrentSettings();
+
+    bool listsBuilt_ = false;
 };
 
 }  // namespace Kestrova

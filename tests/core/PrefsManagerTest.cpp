@@ -114,8 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {GameLanguages::AUTO, Timer::TEN_SECONDS, QuestionsNumber::TEN,
                      AnswersNumber::FOUR, QuestionsType::TEXT, YesNoValue::NO, YesNoValue::NO}},
+        // Counts out of range would leave no game to play: they read as the first-start
+        // values, and the store keeps what it holds until a save.
         StartUpCase{
-            "ValuesOutsideTheEnumerationsStayAsStored",
+            "CountsOutsideTheirEnumerationsReadAsFirstStartTheRestAsStored",
             {{"defaultMode", 1},
              {"language", 42},
              {"timer", 7},
@@ -123,8 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
              {"answersNumber", 2},
              {"questionType", 9}},
             false,
-            {Stored<GameLanguages>(42), Stored<Timer>(7), Stored<QuestionsNumber>(-1),
-             Stored<AnswersNumber>(2), Stored<QuestionsType>(9), YesNoValue::NO, YesNoValue::NO}}),
+            {Stored<GameLanguages>(42), Stored<Timer>(7), QuestionsNumber::FIFTEEN,
+             AnswersNumber::FOUR, Stored<QuestionsType>(9), YesNoValue::NO, YesNoValue::NO}},
+        StartUpCase{"CountsPastTheirLastValuesReadAsFirstStart",
+                    {{"defaultMode", 1}, {"questionsNumber", 6}, {"answersNumber", -1}},
+                    false,
+                    {GameLanguages::AUTO, Timer::TEN_SECONDS, QuestionsNumber::FIFTEEN,
+                     AnswersNumber::FOUR, QuestionsType::TEXT, YesNoValue::NO, YesNoValue::NO}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PrefsManagerTest : public testing::CoreFixture {};
@@ -178,6 +185,22 @@ TEST_F(PrefsManagerTest, DebugLinesOnlyWithTheSwitchOn) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LoadSettings succesful"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "SaveSettings"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "InitDefaultSettingsData"));
+}
+
+TEST_F(PrefsManagerTest, ACountOutOfRangeIsLoggedAsAWarningWithTheValueUsedInstead) {
+    PrefsManager& prefs = PrefsManager::Instance();
+    engine::ScopedLogCapture log;
+    prefs.LoadSettings();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "in range: no warning";
+
+    engine::PlayerPrefs::SetInt("questionsNumber", 77);
+    engine::PlayerPrefs::SetInt("answersNumber", 3);
+    prefs.LoadSettings();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Kestrova.PrefsManager: LoadSettings: stored questionsNumber 77 is "
+                             "out of range; the first-start value 1 is used"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "stored answersNumber 3 is out of range"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("questionsNumber"), 77) << "nothing is written";
 }
 
 TEST_F(PrefsManagerTest, TallScreensCountAsIphoneX) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "CoreTestSupport.h"
@@ -63,6 +64,29 @@ TEST(GamePointsHelperTest, DiamondsForAnswerFollowTheLevelCaps) {
         EXPECT_EQ(Helper::GetDiamondsPointsForAnswer(true, c.streak, level), c.diamonds)
             << "level " << c.level << " streak " << c.streak;
         EXPECT_EQ(Helper::GetDiamondsPointsForAnswer(false, c.streak, level), -3);
+    }
+}
+
+// Every level's cap, one row each: the streak counts up to the cap and no further; 0 for none.
+TEST(GamePointsHelperTest, EveryLevelHasItsOwnStreakCap) {
+    struct Row {
+        LevelType level;
+        std::int32_t cap;
+    };
+    const Row table[] = {
+        {LevelType::LEVEL_UNDEFINED, 0}, {LevelType::LEVEL_1, 2},  {LevelType::LEVEL_2, 3},
+        {LevelType::LEVEL_3, 3},         {LevelType::LEVEL_4, 4},  {LevelType::LEVEL_5, 5},
+        {LevelType::LEVEL_6, 6},         {LevelType::LEVEL_7, 7},  {LevelType::LEVEL_8, 8},
+        {LevelType::LEVEL_9, 0},         {LevelType::LEVEL_10, 0},
+    };
+    constexpr std::int32_t LONG_STREAK = 50;
+    for (const Row& row : table) {
+        SCOPED_TRACE(static_cast<int>(row.level));
+        for (std::int32_t streak = 1; streak <= LONG_STREAK; ++streak) {
+            const std::int32_t expected = row.cap == 0 ? streak : std::min(streak, row.cap);
+            ASSERT_EQ(Helper::GetDiamondsPointsForAnswer(true, streak, row.level), expected)
+                << "streak " << streak;
+        }
     }
 }
 

@@ -174,4 +174,41 @@ TEST(RawPointerTest, ThePressedLookEndsWhenADragTakesThePointer) {
     world.input.PointerUp({CENTER.x, CENTER.y + 100.f});
 }
 
+// A dialog's OK that closes it over a board button in the same place: a quick double tap
+// whose four events arrive in one frame must not press the board button the player never saw.
+TEST(ShownThisFrameTest, AControlShownByAClickIgnoresTheRestOfThatFramesPresses) {
+    World world;  // "button" is the board's button, under the dialog
+    GameObject& dialog = UiTestScene::Panel(world.scene.canvas, "dialog", BUTTON_RECT);
+    world.button.SetActive(false);
+    world.scene.runtime.Step(0.f);
+    dialog.AddComponent<engine::Button>().onClick().AddListener([&] {
+        dialog.SetActive(false);
+        world.button.SetActive(true);
+    });
+
+    world.input.BeginFrame();
+    Tap(world.input);  // OK
+    Tap(world.input);  // the second tap of the double tap
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_EQ(world.clicks, 0);
+    EXPECT_FALSE(world.button.GetComponent<engine::Button>()->isPressed());
+
+    world.scene.runtime.Step(1.f / 60.f);
+    world.input.BeginFrame();  // the button has been drawn: a new press is the player's
+    Tap(world.input);
+    EXPECT_EQ(world.clicks, 1);
+}
+
+// Shown before the frame's events began (by the frame before), a control takes the press.
+TEST(ShownThisFrameTest, AControlShownBeforeTheFrameTakesItsPress) {
+    World world;
+    world.button.SetActive(false);
+    world.input.BeginFrame();
+    world.scene.runtime.Step(1.f / 60.f);
+    world.button.SetActive(true);  // during that frame's update, say
+    world.input.BeginFrame();
+    Tap(world.input);
+    EXPECT_EQ(world.clicks, 1);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/SdlHandles.h"
 #include "engine/ui/PicturePreloader.h"
+#include "engine/ui/Pictures.h"
 #include "engine/ui/UiRenderer.h"
 #include "tests/engine_ui/PixelProbe.h"
 #include "tests/engine_ui/UiTestScene.h"
@@ -154,6 +155,45 @@ TEST_F(PicturePreloadTest, GathersEachPictureNotDecodedYetOnceInTreeOrder) {
     engine::PicturePreloader preloader(*renderer);
     EXPECT_EQ(preloader.PicturesToDecode(*root.scene()),
               (std::vector<std::filesystem::path>{red, blue}));
+}
+
+// Pictures asked for while a screen is up: decoded off the main thread and handed over by the
+// poll, freed again on Unload; an image showing a freed picture finds it anew when drawn.
+TEST_F(PicturePreloadTest, PicturesLoadAheadAndUnloadAgain) {
+    const auto red = MakePicture(folder, "red.png", 0xFFFF0000);
+    const auto blue = MakePicture(folder, "blue.png", 0xFF0000FF);
+    engine::LoadPoll poll = engine::Pictures::Load({red, blue, red});
+    for (int i = 0; i < kMaxFrames && poll() < 1.f; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_TRUE(engine::Pictures::IsLoaded(red));
+    EXPECT_TRUE(engine::Pictures::IsLoaded(blue));
+    const engine::PictureHandle before = renderer->LoadPicture(red);
+    EXPECT_EQ(before.width, 256);
+
+    RegisterPictureScene({red});
+    auto op = SceneManager::LoadSceneAsync(kScene);
+    StepUntilDone(runtime, *op);
+    runtime.RunFrames(1);
+    EXPECT_EQ(enginetest::PixelAt(*renderer, 54, 96).r, 255);
+
+    const std::uint64_t generation = renderer->pictureGeneration();
+    engine::Pictures::Unload(red);
+    EXPECT_FALSE(engine::Pictures::IsLoaded(red));
+    EXPECT_TRUE(engine::Pictures::IsLoaded(blue));
+    EXPECT_GT(renderer->pictureGeneration(), generation);
+    runtime.RunFrames(1);
+    // Drawn again, so decoded again, under a new id: the old handle stays dead.
+    EXPECT_EQ(enginetest::PixelAt(*renderer, 54, 96).r, 255);
+    EXPECT_TRUE(engine::Pictures::IsLoaded(red));
+    EXPECT_NE(renderer->LoadPicture(red).id, before.id);
+}
+
+TEST(PicturesWithoutRenderer, NothingIsWaitedFor) {
+    const std::filesystem::path file = "nowhere/face.png";
+    EXPECT_TRUE(engine::Pictures::IsLoaded(file));
+    EXPECT_EQ(engine::Pictures::Load({file})(), 1.f);
+    engine::Pictures::Unload(file);  // nothing to free
 }
 
 // Either the runtime or the UI renderer may go while pictures are still decoding.

@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/render/Renderer.h"
 
@@ -12,7 +15,9 @@ namespace enginetest {
 // The colour of one pixel of the last frame a headless renderer drew, read back from a
 // screenshot.
 inline SDL_Color PixelAt(engine::Renderer& renderer, int x, int y) {
-    const auto file = std::filesystem::temp_directory_path() / "kestrova_ui_pixel.png";
+    // One file per process: test programs run side by side.
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("kestrova_ui_pixel_" + std::to_string(getpid()) + ".png");
     EXPECT_TRUE(renderer.SaveScreenshot(file));
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (loaded == nullptr) {

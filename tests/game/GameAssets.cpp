@@ -57,6 +57,13 @@ GameAssets::GameAssets(QuizDatabase database) {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(data());
     const std::filesystem::path built = std::filesystem::absolute(BuiltAssets());
+    // Without them a screen draws its English defaults and no icons, and would pass unseen.
+    for (const char* needed : {"InGameTranslations", "Icons"}) {
+        if (!std::filesystem::is_directory(built / needed)) {
+            ADD_FAILURE() << "the packaged assets are missing: " << (built / needed)
+                          << " is not a folder (set KESTROVA_ASSETS_DIR to the build's assets)";
+        }
+    }
     if (database == QuizDatabase::Fixture) {
         LinkAssets(built, assets(), PortraitPath(), KESTROVA_FIXTURE_PORTRAITS);
         std::filesystem::copy_file(KESTROVA_FIXTURE_DB, assets() / DATABASE_FILE);

@@ -11,6 +11,7 @@ enum class QuizDatabase { Fixture, Real };
 
 // A temporary asset folder for one test: the build's assets linked in, the chosen database
 // copied (the screen may write to it) and, for the fixture, its portraits in the pack's place.
+// Built assets without their language files or icons fail the test.
 class GameAssets {
 public:
     explicit GameAssets(QuizDatabase database);

@@ -6,6 +6,8 @@
 
 #include "GameScreenTestSupport.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "look/SoftShadow.h"
 
 namespace Kestrova {
 namespace {
@@ -169,6 +171,110 @@ TEST_F(AnswerBoardTest, NoDiamondsOpensOnlyTheCantBuyMessage) {
     EXPECT_FALSE(player.driver->IsVisible(testing::HINT_DIALOG));
     EXPECT_EQ(player.controller()->CountActiveIncorrectAnswers(player.CorrectToggle()), 3);
     EXPECT_EQ(player.state().healthDiamonds, 0);
+}
+
+TEST_F(AnswerBoardTest, NoHintIsOfferedOrChargedWhileTheQuizIsPrepared) {
+    GamePlayer player(QuizDatabase::Fixture);
+    testing::StoreSettings(
+        {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::TEXT});
+    ASSERT_TRUE(player.Start(GameStart::Request::Free(), false));
+    player.driver->Step(2);
+    ASSERT_FALSE(player.state().quizList.has_value()) << "the quiz came before the check";
+    KSVGameSceneController& controller = *player.controller();
+    EXPECT_FALSE(controller.hintButton->interactable());
+    EXPECT_FALSE(controller.CanRemoveOneAnswer());
+    player.driver->Tap(testing::HINT_BUTTON);
+    controller.BuyOneHintRemover();  // nor when called by other means
+    player.driver->Step();
+    EXPECT_FALSE(player.driver->IsVisible(testing::HINT_DIALOG));
+
+    ASSERT_TRUE(player.WaitForQuestion());
+    EXPECT_EQ(player.state().healthDiamonds, 30);
+    EXPECT_EQ(player.Text("GameCanvas/TopBar/Row/Trailing/Diamonds"), "30");
+    EXPECT_EQ(controller.CountActiveIncorrectAnswers(player.CorrectToggle()), 3);
+    EXPECT_TRUE(controller.hintButton->interactable());
+}
+
+TEST_F(AnswerBoardTest, AQuestionWithOneWrongAnswerOffersNoHint) {
+    GamePlayer player(QuizDatabase::Fixture);
+    testing::StoreSettings(
+        {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::TEXT});
+    ASSERT_TRUE(player.Start(GameStart::Request::Free()));
+    KSVGameSceneController& controller = *player.controller();
+    // A quiz the database filled short: the correct person and one other.
+    QuizList shortQuiz(1);
+    for (const KSVPersonPtr& person : player.state().GetCurrentQuizEntry()->peopleList) {
+        if (person->isCorrectAnswer || shortQuiz[0].peopleList.size() < 2) {
+            shortQuiz[0].peopleList.push_back(person);
+        }
+    }
+    ASSERT_EQ(shortQuiz[0].peopleList.size(), 2u);
+    controller.InitQuiz(std::move(shortQuiz));
+    ASSERT_EQ(player.state().playState, KSVGameState::PlayState::STATE_RUNNING);
+    EXPECT_EQ(controller.CountActiveIncorrectAnswers(player.CorrectToggle()), 1);
+    EXPECT_FALSE(controller.hintButton->interactable());
+    controller.BuyOneHintRemover();
+    player.driver->Step();
+    EXPECT_FALSE(player.driver->IsVisible(testing::HINT_DIALOG));
+    EXPECT_EQ(player.state().healthDiamonds, 30);
+}
+
+// The colours of a button's frame (soft shadow and hairline outline) and the alpha of each of
+// its pictures and labels.
+struct ButtonLook {
+    engine::Color shadow, outline;
+    std::vector<float> contentAlpha;
+};
+
+ButtonLook LookOf(const engine::GameObject& button) {
+    ButtonLook look;
+    const auto* shadow = button.GetComponent<Look::SoftShadow>();
+    const engine::GameObject* outline = button.FindChild("Outline");
+    EXPECT_NE(shadow, nullptr);
+    EXPECT_NE(outline, nullptr);
+    if (shadow == nullptr || outline == nullptr) {
+        return look;
+    }
+    look.shadow = shadow->color();
+    look.outline = outline->GetComponent<engine::Image>()->color();
+    for (const char* part : {"Icon", "Label", "Diamond"}) {
+        if (const engine::GameObject* child = button.FindChild(part)) {
+            look.contentAlpha.push_back(child->GetComponent<engine::Graphic>()->color().a);
+        }
+    }
+    return look;
+}
+
+TEST_F(AnswerBoardTest, TheHintButtonDimsOnlyItsPicturesAndLabelNeverItsShadowOrOutline) {
+    GamePlayer player(QuizDatabase::Fixture);
+    testing::StoreSettings(
+        {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::TEXT});
+    ASSERT_TRUE(player.Start(GameStart::Request::Free()));
+    KSVGameSceneController& controller = *player.controller();
+    const engine::GameObject& hint = *player.driver->Find(testing::HINT_BUTTON);
+    // The new-game button is built the same way and never changes its transparency.
+    const ButtonLook reference = LookOf(*player.driver->Find(testing::NEW_GAME_BUTTON));
+
+    struct Stage {
+        const char* name;
+        int hintsBefore;
+        bool interactable;
+        float contentAlpha;
+    };
+    for (const Stage& stage :
+         {Stage{"question start", 0, true, 1.f}, Stage{"one wrong answer left", 2, false, 0.5f}}) {
+        SCOPED_TRACE(stage.name);
+        for (int i = 0; i < stage.hintsBefore; ++i) {
+            controller.RemoveOneAnswer();
+        }
+        player.driver->Step();
+        EXPECT_EQ(controller.hintButton->interactable(), stage.interactable);
+        const ButtonLook look = LookOf(hint);
+        EXPECT_EQ(look.shadow, reference.shadow);
+        EXPECT_EQ(look.outline, reference.outline);
+        EXPECT_EQ(look.contentAlpha,
+                  (std::vector<float>{stage.contentAlpha, stage.contentAlpha, stage.contentAlpha}));
+    }
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 // Whole games on the game screen, tapped through as a player, with the store checked after each.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GameScreenTestSupport.h"
+#include "engine/ui/Image.h"
 #include "game/GameScreenHooks.h"
+#include "game/dialogs/KSVHintSureGameDialogWindow.h"
+#include "look/Theme.h"
 #include "progress/LevelAchievementManager.h"
 #include "progress/StatsManager.h"
+#include "tests/engine_ui/PixelProbe.h"
 
 namespace Kestrova {
 namespace {
@@ -291,7 +297,9 @@ TEST_F(GameFlowTest, QuitWhileTheQuizIsPreparedAbortsItAndScoresNothing) {
 TEST_F(GameFlowTest, NewGameFromTheConfirmationStartsTheSameKindAgain) {
     GamePlayer player(QuizDatabase::Fixture);
     ASSERT_TRUE(player.Start(GameStart::Request::Level(LevelType::LEVEL_2)));
-    const KSVGameState* first = &player.state();
+    // Held, so that the new game's state cannot take the old one's address.
+    const std::shared_ptr<const KSVGameState> firstHeld = player.controller()->gameState;
+    const KSVGameState* first = firstHeld.get();
     ASSERT_TRUE(player.driver->Tap(testing::NEW_GAME_BUTTON));
     ASSERT_TRUE(player.driver->Tap(testing::SURE_YES));
     ASSERT_TRUE(player.StepUntil(
@@ -304,6 +312,97 @@ TEST_F(GameFlowTest, NewGameFromTheConfirmationStartsTheSameKindAgain) {
     EXPECT_EQ(player.Text(testing::ROUND_TEXT), "II: 1/5");
     EXPECT_EQ(StoredInt(LevelAchievementManager::GetLevelLaunchKey(LevelType::LEVEL_2)), 2);
     ExpectStats({1, 0, 0, 1, 0, 1, 4});
+}
+
+// The colour of the window pixel under a canvas point of the last frame drawn.
+engine::Color DrawnColorAt(GamePlayer& player, engine::PointF canvasPoint) {
+    const float scale = 540.f / 1080.f;  // the player's 540 x 960 window: no letterbox
+    const SDL_Color pixel =
+        enginetest::PixelAt(player.driver->renderer(), static_cast<int>(canvasPoint.x * scale),
+                            static_cast<int>(canvasPoint.y * scale));
+    return {pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f, 1.f};
+}
+
+void ExpectNear(const engine::Color& actual, const engine::Color& expected) {
+    constexpr float TOLERANCE = 3.f / 255.f;
+    EXPECT_NEAR(actual.r, expected.r, TOLERANCE);
+    EXPECT_NEAR(actual.g, expected.g, TOLERANCE);
+    EXPECT_NEAR(actual.b, expected.b, TOLERANCE);
+}
+
+TEST_F(GameFlowTest, AStoreWithCountsOutOfRangeStillGivesAGameToPlay) {
+    GamePlayer player(QuizDatabase::Fixture);
+    testing::StoreSettings({.type = PrefsValues::QuestionsType::TEXT});
+    engine::PlayerPrefs::SetInt(PrefsManager::KEY_QUESTIONS_NUMBER, 9);  // hand-edited
+    engine::PlayerPrefs::SetInt(PrefsManager::KEY_ANSWERS_NUMBER, -4);
+    ASSERT_TRUE(player.Start(GameStart::Request::Free()));
+    EXPECT_EQ(player.Text(testing::ROUND_TEXT), "1/15");
+    EXPECT_EQ(player.state().GetCurrentQuizEntry()->peopleList.size(), 4u);
+    EXPECT_TRUE(player.driver->IsVisible("GameCanvas/Board/NameAnswers/FourNames/Answer3"));
+}
+
+TEST_F(GameFlowTest, TheQuestionCardShowsItsOwnColourWhileTheQuizIsPrepared) {
+    GamePlayer player(QuizDatabase::Fixture);
+    testing::StoreSettings(
+        {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::TEXT});
+    ASSERT_TRUE(player.Start(GameStart::Request::Free(), false));
+    player.driver->Step(2);
+    ASSERT_FALSE(player.state().quizList.has_value()) << "the quiz came before the check";
+    const auto center = player.driver->CenterOf("GameCanvas/Board/QuestionCard/QuestionImage");
+    ASSERT_TRUE(center.has_value());
+    ExpectNear(DrawnColorAt(player, *center), Look::Theme::PANEL);
+
+    ASSERT_TRUE(player.WaitForQuestion());  // then the portrait fills it
+    EXPECT_FALSE(player.controller()->mainQuestionImage->sprite().IsEmpty());
+    EXPECT_EQ(player.controller()->mainQuestionImage->color().a, 1.f);
+}
+
+TEST_F(GameFlowTest, ADoubleTapOnTheRoundOverOkPicksNothingOnTheNextQuestion) {
+    struct Case {
+        const char* name;
+        StoredSettings settings;
+    };
+    const Case cases[] = {
+        {"names",
+         {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::TEXT}},
+        {"portraits",
+         {.answers = PrefsValues::AnswersNumber::SIX, .type = PrefsValues::QuestionsType::IMAGES}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamePlayer player(QuizDatabase::Fixture);
+        testing::StoreSettings(c.settings);
+        ASSERT_TRUE(player.Start(GameStart::Request::Free()));
+        player.Answer(true);
+        // The second tap lands where the OK was: on an answer of the new question.
+        ASSERT_TRUE(player.driver->DoubleTap(testing::ROUND_OVER_CONTINUE));
+        ASSERT_TRUE(player.WaitForQuestion());
+        EXPECT_EQ(player.state().currentQuestionIndex, 1);
+        EXPECT_EQ(player.controller()->GetPlayerAnswerToggle(), nullptr);
+        EXPECT_TRUE(player.controller()->isAnswerButtonIdleAnimationMode());
+        // A tap of a later frame is the player's own.
+        ASSERT_TRUE(player.driver->Tap(testing::ROUND_OVER_CONTINUE));
+        EXPECT_NE(player.controller()->GetPlayerAnswerToggle(), nullptr);
+    }
+}
+
+TEST_F(GameFlowTest, TheRoundOverDialogClosesAnOpenHintConfirmationAndItsYesChargesNothing) {
+    GamePlayer player(QuizDatabase::Fixture);
+    testing::StoreSettings(
+        {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::TEXT});
+    ASSERT_TRUE(player.Start(GameStart::Request::Free()));
+    ASSERT_TRUE(player.driver->Tap(testing::HINT_BUTTON));
+    ASSERT_TRUE(player.driver->IsVisible(testing::HINT_DIALOG));
+    // The player hesitates until the time is up.
+    ASSERT_TRUE(player.StepUntil(
+        [&] { return player.driver->IsVisible(testing::ROUND_OVER_DIALOG); }, 11.5));
+    player.driver->RunFor(0.5);
+    EXPECT_FALSE(player.driver->IsVisible(testing::HINT_DIALOG));
+    EXPECT_EQ(player.state().healthDiamonds, 30 - 3);
+    EXPECT_FALSE(player.controller()->hintButton->interactable());
+    // Its yes, had it survived, would charge nothing now that the question is over.
+    player.controller()->hintSureDialog->OkBuyHintAction();
+    EXPECT_EQ(player.state().healthDiamonds, 30 - 3);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Pictures of the game screen in five languages and two sizes, kept as artefacts under
+// Pictures of the game screen in six languages at phone and tablet sizes, kept as artefacts under
 // artefacts/game/ of the build folder for people to look at, with the real portraits (skipped
-// when the build has not staged the pack). The test checks that each is written and that every
-// answer name is shown whole, not shortened.
+// when the build has not staged the pack). The test checks that each is written, that every
+// answer name is shown whole, not shortened, and that in portrait questions the portraits get
+// the board: large, inside it, under the name strip and apart from each other.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "GameScreenTestSupport.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/ScreenShotCase.h"
 
@@ -49,6 +51,30 @@ protected:
         EXPECT_GT(std::filesystem::file_size(file), 1000u) << name;
     }
 
+    // The portraits of the question on screen: each at least `minWidth` of the canvas width,
+    // within the board, below the name strip and overlapping neither it nor each other.
+    static void ExpectPortraitsFillTheBoard(GamePlayer& player, float minWidth) {
+        using engine::RectTransform;
+        const auto rectOf = [&player](std::string_view path) {
+            return RectTransform::Of(*player.driver->Find(path)).GetCanvasRect();
+        };
+        const engine::RectF board = rectOf("GameCanvas/Board");
+        const engine::RectF strip = rectOf("GameCanvas/Board/QuestionCard");
+        EXPECT_TRUE(test_support::Inside(strip, board));
+        std::vector<engine::RectF> portraits;
+        for (const auto& [toggle, person] : *player.state().currentEntryQuizDict) {
+            const engine::RectF rect = RectTransform::Of(toggle->gameObject()).GetCanvasRect();
+            const std::string where = person->name;
+            EXPECT_GE(rect.width, minWidth * 1080.f) << where;
+            EXPECT_TRUE(test_support::Inside(rect, board)) << where;
+            EXPECT_GE(rect.y, strip.Bottom()) << where;
+            for (const engine::RectF& other : portraits) {
+                EXPECT_FALSE(test_support::Overlap(rect, other)) << where;
+            }
+            portraits.push_back(rect);
+        }
+    }
+
     static void ExpectWholeNames(GamePlayer& player) {
         for (const auto& [toggle, person] : *player.state().currentEntryQuizDict) {
             if (auto* label = toggle->gameObject().GetComponentInChildren<engine::Text>(true)) {
@@ -85,6 +111,7 @@ TEST_P(GameScreenShots, NameQuestionsAndTheDialogs) {
 TEST_P(GameScreenShots, PortraitQuestionsAndTheFinalDialog) {
     auto player = StartGame(
         {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::IMAGES});
+    ExpectPortraitsFillTheBoard(*player, 0.42f);
     Shot(*player, "portrait_question_4");
     ASSERT_TRUE(player->TapToggle(player->WrongToggle()));
     Shot(*player, "portrait_question_4_picked");
@@ -92,6 +119,7 @@ TEST_P(GameScreenShots, PortraitQuestionsAndTheFinalDialog) {
     player.reset();
     player = StartGame(
         {.answers = PrefsValues::AnswersNumber::SIX, .type = PrefsValues::QuestionsType::IMAGES});
+    ExpectPortraitsFillTheBoard(*player, 0.34f);
     Shot(*player, "portrait_question_6");
     ASSERT_TRUE(player->driver->Tap(testing::MENU_BUTTON));
     ASSERT_TRUE(player->driver->Tap(testing::SURE_YES));
@@ -100,10 +128,12 @@ TEST_P(GameScreenShots, PortraitQuestionsAndTheFinalDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameScreenShots,
                          ::testing::Values(ShotCase{"en", 540, 960}, ShotCase{"en", 1080, 1920},
+                                           ShotCase{"en", 1536, 2048}, ShotCase{"de", 540, 960},
+                                           ShotCase{"de", 1080, 1920}, ShotCase{"de", 1536, 2048},
                                            ShotCase{"pl", 540, 960}, ShotCase{"pl", 1080, 1920},
                                            ShotCase{"ru", 540, 960}, ShotCase{"ru", 1080, 1920},
                                            ShotCase{"ja", 540, 960}, ShotCase{"ja", 1080, 1920},
-                                           ShotCase{"zh-rCN", 540, 960},
+                                           ShotCase{"ja", 1536, 2048}, ShotCase{"zh-rCN", 540, 960},
                                            ShotCase{"zh-rCN", 1080, 1920}),
                          [](const auto& info) { return test_support::ShotName(info.param); });
 

@@ -134,6 +134,20 @@ const ConfirmCase CONFIRM_CASES[] = {
      {"UpdateHintDiamondText:0", "RemoveOneAnswer"},
      0,
      {"UpdateHintDiamondText:0", "RemoveOneAnswer"}},
+    // The question ended (or its wrong answers ran short) while the confirmation was open.
+    {"BuyHintWhenNoAnswerCanGoChargesNothing",
+     [](ConfirmWindowsTest& t) {
+         t.hint->ShowSureHintDialog();
+         t.scene.canRemoveOneAnswer = false;
+     },
+     true,
+     GameDialogType::HINT_SURE_DIALOG,
+     "Removing one answer will be costed 1 diamonds. Are you sure?",
+     true,
+     5,
+     {},
+     5,
+     {}},
     {"CantBuyHintOnlyCloses",
      [](ConfirmWindowsTest& t) { t.hint->ShowCantBuyHintDialog(); },
      true,

@@ -64,12 +64,14 @@ public:
         calls.push_back("UpdateHintDiamondText:" + std::to_string(gameState->healthDiamonds));
     }
     void RemoveOneAnswer() override { calls.push_back("RemoveOneAnswer"); }
+    bool CanRemoveOneAnswer() const override { return canRemoveOneAnswer; }
     KSVGameState* GetGameState() override { return gameState; }
     void SetGlobalTouchEnabled(bool enabled) override {
         calls.push_back(enabled ? "GlobalTouchEnabled:true" : "GlobalTouchEnabled:false");
     }
 
     KSVGameState* gameState = nullptr;
+    bool canRemoveOneAnswer = true;
     std::vector<std::string> calls;
 };
 

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "MenuPlayer.h"
+#include "database/GallerySQLThreadHelper.h"
 #include "engine/platform/Format.h"
 #include "menus/KSVMainMenuSceneController.h"
 #include "menus/MainMenuHooks.h"
+#include "screens/gallery/KSVGallerySceneController.h"
 
 namespace Kestrova {
 namespace {
@@ -86,14 +88,17 @@ TEST_F(MainMenuHooksTest, TheFirstRunAsksInOrderAndStartsTheBannerWhenConsentIsS
 TEST_F(MainMenuHooksTest, ButtonsOfLaterServicesReachTheirHooksOrGoOnWithout) {
     Events events;
     MainMenuHooks::Current().showLeaderboards = [&events] { events.push_back("leaderboards"); };
-    MainMenuHooks::Current().showGalleryWithSwitch = [&events] {
-        events.push_back("gallery on " + MenuPlayer::ActiveScene());
-    };
     MenuPlayer player;
     ASSERT_TRUE(player.started);
     ASSERT_TRUE(player.driver->Tap("MainMenuScene/MainMenuCanvas/LeaderboardsButton"));
+    EXPECT_EQ(events, (Events{"leaderboards"}));
+    // The gallery is switched to and starts reading the persons at once.
     ASSERT_TRUE(player.driver->Tap("MainMenuScene/MainMenuCanvas/GalleryButton"));
-    EXPECT_EQ(events, (Events{"leaderboards", "gallery on GalleryScene"}));
+    EXPECT_EQ(MenuPlayer::ActiveScene(), KSVSceneLoadingHelper::GALLERY_SCENE);
+    const KSVGallerySceneController* gallery = KSVGallerySceneController::FindInstance();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_NE(gallery->gallerySqlThreadHelper, nullptr);
+    EXPECT_NE(gallery->gallerySqlThreadHelper->adapter(), nullptr);
     KSVSceneLoadingHelper::ToMainMenu();
     ASSERT_TRUE(player.StepUntilShown(KSVSceneLoadingHelper::MAIN_MENU_SCENE));
     // No more-games controller yet: the switch alone, and a log line.

@@ -244,6 +244,22 @@ TEST(MainMenuNavigation, ALevelGameFromTheLevelScreenCarriesItsSettingsIntoTheGa
     }
 }
 
+TEST(MainMenuNavigation, AGameStartRefusedDuringALoadLeavesTheRunningLoadAsItWas) {
+    MenuPlayer player;
+    ASSERT_TRUE(player.started);
+    Nav::LoadGameScenesAndStartSinglePlayerLevelGame(LevelType::LEVEL_3);
+    player.driver->Step();
+    // A second start while the first loads (a double tap on a level row, say): refused.
+    Nav::LoadGameScenesAndStartSinglePlayerNormalGame();
+    ASSERT_TRUE(player.StepUntilShown(Nav::GAME_SCENE));
+    ASSERT_TRUE(player.StepUntil(QuestionRunning));
+    const auto settings = GameSettingsObjects();
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(settings[0]->GetComponent<KSVGameSceneSettings>()->GameType(), GameType::LEVEL_GAME);
+    EXPECT_EQ(settings[0]->GetComponent<KSVGameSceneSettings>()->level(), LevelType::LEVEL_3);
+    EXPECT_EQ(GameController()->gameState->rulesSet.level, LevelType::LEVEL_3);
+}
+
 struct NewGameCase {
     const char* name;
     LevelType level;

@@ -47,6 +47,8 @@ public:
         int height = 960;
         std::string language = "en";
         std::function<void()> prepareStore;  // on the fresh store, before anything starts
+        // Registers screens over the stand-ins (after the scene flow's own scenes).
+        std::function<void()> registerScreens;
         bool waitForMenu = true;
     };
 
@@ -68,6 +70,9 @@ public:
         driver = engine::testing::HeadlessDriver::Start(options);
         RegisterMainMenuScene();
         RegisterScreenScenes();
+        if (setup.registerScreens) {
+            setup.registerScreens();
+        }
         started = driver != nullptr && driver->LoadScene(LOADING_SCENE_NAME) &&
                   (!setup.waitForMenu || StepUntilShown(KSVSceneLoadingHelper::MAIN_MENU_SCENE));
     }

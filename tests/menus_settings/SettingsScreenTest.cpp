@@ -140,10 +140,11 @@ const ShownCase SHOWN_CASES[] = {
       {QUESTIONS_VALUE, "50"},
       {ANSWERS_VALUE, "4"}},
      1},
-    // Numbers no value stands for: each control keeps its first value, and says so in the log.
+    // Numbers no value stands for: the timer and the type keep their controls' first values
+    // (and say so in the log); the counts of questions and answers read as first-start values.
     {"StoredNumbersOutOfRange",
      StoredSettings{0, 9, -2, 7, 3},
-     {{TIMER_VALUE, "10"}, {QUESTIONS_VALUE, "10"}, {ANSWERS_VALUE, "4"}},
+     {{TIMER_VALUE, "10"}, {QUESTIONS_VALUE, "15"}, {ANSWERS_VALUE, "4"}},
      0},
 };
 
@@ -253,10 +254,23 @@ TEST_F(SettingsScreen, BackLeavesWithoutSaving) {
     EXPECT_EQ(InStore(), stored);
     EXPECT_EQ(PrefsManager::Instance().Timer(), PrefsValues::Timer::TEN_SECONDS);
 
+    // Opened again, the screen shows what is stored, not the choices left behind.
     ASSERT_TRUE(screens->Show(Nav::SETTINGS_SCENE));
+    EXPECT_EQ(Text(TIMER_VALUE), "10");
+    EXPECT_EQ(ActiveQuestionType(), 0);
+    ASSERT_TRUE(Tap(QUESTIONS_PLUS));
+    ASSERT_TRUE(Tap(ANSWERS_PLUS));
     ASSERT_TRUE(Tap(BACK_BUTTON));
     EXPECT_TRUE(screens->StepUntilShown(Nav::ABOUT_SCENE));
     EXPECT_EQ(InStore(), stored);
+
+    // So a later save of one change stores only that change.
+    ASSERT_TRUE(screens->Show(Nav::SETTINGS_SCENE));
+    EXPECT_EQ(Text(QUESTIONS_VALUE), "10");
+    EXPECT_EQ(Text(ANSWERS_VALUE), "4");
+    ASSERT_TRUE(Tap(TYPE_TOGGLES[1]));
+    ASSERT_TRUE(Tap(SAVE_BUTTON));
+    EXPECT_EQ(InStore(), (StoredSettings{2, 0, 0, 0, 1}));
 }
 
 TEST_F(SettingsScreen, ThePrivacyButtonOpensThePrivacySettings) {

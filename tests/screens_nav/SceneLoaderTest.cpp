@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/ScopedLogCapture.h"
 #include "engine/ui/Text.h"
 #include "screens/KSVSceneLoader.h"
@@ -49,6 +50,7 @@ protected:
             loader->loadingText = &loading.AddComponent<engine::Text>();
             loader->initialScenesNames = initialScenes;
             loader->lastSceneIgnoreList = {"Ignored"};
+            loader->fallbackScenesNames = fallbackScenes;
         });
         for (const char* name : {"A", "B", "C", "Ignored"}) {
             RegisterScreenScene(name, [](engine::Scene& scene) {
@@ -95,6 +97,7 @@ protected:
     engine::Runtime runtime;
     KSVSceneLoader* loader = nullptr;
     std::vector<std::string> initialScenes;
+    std::vector<std::string> fallbackScenes;
 };
 
 TEST_F(SceneLoaderTest, StartUpLoadsTheSetBehindTheSplashAndShowsOnlyItsFirstScene) {
@@ -224,14 +227,82 @@ TEST_F(SceneLoaderTest, AnEmptySetFailsBeforeAnythingIsHidden) {
     EXPECT_FALSE(loader->loadingPanel->activeInHierarchy());
 }
 
+// A scene that is not registered ends its load at once; with no screen to fall back to, the
+// program quits rather than leave a blank screen.
 TEST_F(SceneLoaderTest, ALoadThatEndsAtOnceNeverWritesTheLabel) {
     StartUp({"A"});
     loader->loadingText->SetText("untouched");
-    loader->LoadScenes({{"NotRegistered", {}}});
+    bool completed = false;
+    loader->LoadScenes({{"NotRegistered", {}}}, [&completed] { completed = true; });
     StepUntilLoaded();
     EXPECT_EQ(loader->loadingText->text(), "untouched");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ActivateFirstScene: 'NotRegistered'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "there is no screen to fall back to; quitting"));
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    EXPECT_FALSE(completed);
     EXPECT_FALSE(loader->loadingPanel->activeInHierarchy());
+    engine::Application::ClearQuitRequest();
+}
+
+struct FallbackCase {
+    const char* name;
+    std::vector<std::string> initial;   // the start-up set
+    std::vector<SceneConfig> load;      // loaded after start-up; empty: none
+    std::vector<std::string> fallback;  // the menus
+    std::string shown;                  // empty: the program quits
+};
+
+TEST_F(SceneLoaderTest, ASetWhoseFirstSceneCannotBeShownFallsBackToTheMenus) {
+    const FallbackCase cases[] = {
+        {"a later set", {"A"}, {{"NotRegistered", {}}, {"C", {}}}, {"B", "A"}, "B"},
+        {"the start-up set", {"NotRegistered", "C"}, {}, {"B"}, "B"},
+        {"the menus themselves", {"B"}, {{"NotRegistered", {}}}, {"NotRegistered"}, ""},
+    };
+    for (const FallbackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fallbackScenes = c.fallback;
+        loader = nullptr;
+        StartUp(c.initial);
+        if (!c.load.empty()) {
+            loader->LoadScenes(c.load);
+            StepUntilLoaded();
+        }
+        StepUntilLoaded();  // the fallback load
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "'NotRegistered' cannot be shown"));
+        EXPECT_FALSE(loader->loadingPanel->activeInHierarchy());
+        EXPECT_FALSE(loader->splashPanel->activeInHierarchy());
+        if (c.shown.empty()) {
+            EXPECT_TRUE(engine::Application::IsQuitRequested());
+            engine::Application::ClearQuitRequest();
+            continue;
+        }
+        EXPECT_FALSE(engine::Application::IsQuitRequested());
+        EXPECT_EQ(Active(), c.shown);
+        EXPECT_TRUE(Shown(c.shown.c_str()));
+        EXPECT_FALSE(loader->IsSceneLoaded("C"));
+    }
+}
+
+TEST_F(SceneLoaderTest, ASwitchAskedForWhileASetLoadsIsRefused) {
+    StartUp({"A"});
+    loader->lastUsedScene = "C";
+    loader->LoadScenes({{"A", {}}, {"B", {}}, {"C", {}}});
+    for (int i = 0; i < 100 && !loader->IsSceneLoaded("B"); ++i) {
+        runtime.Step(1.f / 60.f);
+    }
+    ASSERT_TRUE(loader->isLoading());
+    loader->SwitchToScene("B");  // loaded already, while "C" still loads
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "a load is running; the switch to 'B' is refused"));
+    StepUntilLoaded();
+    EXPECT_EQ(Active(), "A");
+    EXPECT_EQ(loader->lastUsedScene, "C") << "the loader's own scene is no back target";
+    for (const char* scene : {"A", "B", "C"}) {
+        EXPECT_EQ(Shown(scene), scene == std::string("A")) << scene;
+    }
+    loader->SwitchToLastScene();
+    EXPECT_EQ(Active(), "C");
+    EXPECT_TRUE(Shown("C"));
+    EXPECT_FALSE(Shown("A"));
 }
 
 TEST_F(SceneLoaderTest, ALoadAskedForWhileOneRunsIsRefused) {

@@ -121,4 +121,14 @@ inline void ExpectLabelsFitApart(engine::GameObject& root) {
     }
 }
 
+// Draws the screen to <folder>/<shot name>.png under the build folder, anew.
+inline void ExpectPictureKept(engine::testing::HeadlessDriver& driver,
+                              const std::filesystem::path& folder,
+                              const test_support::ShotCase& shot) {
+    const std::filesystem::path file = folder / (test_support::ShotName(shot) + ".png");
+    std::filesystem::remove(file);
+    ASSERT_TRUE(driver.Capture(file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
 }  // namespace Kestrova::testing

@@ -132,6 +132,38 @@ TEST(SummaryDetails, ListEveryAnswerAndTheQuestionsNeverReachedPageByPage) {
     EXPECT_TRUE(game.StepUntilShown(KSVSummarySceneController::SceneName));
 }
 
+// A portrait that could not be loaded: the answer keeps its verdict and points, and the row shows
+// the question mark and "?" for the name, as for a question never reached.
+TEST(SummaryDetails, AnAnsweredRowWithoutItsPortraitShowsTheQuestionMark) {
+    SummaryGame game;
+    ASSERT_NE(game.driver, nullptr);
+    ASSERT_TRUE(PlayLostGameToDetails(game));
+    KSVSummaryDetailsSceneController* details = KSVSummaryDetailsSceneController::FindInstance();
+    ASSERT_NE(details, nullptr);
+    const auto played = details->gameState;
+    ASSERT_TRUE(played && played->userQuizAnswerList[0]->correctSprite);
+
+    // Right with its portrait, right without one, wrong without one.
+    auto game3 = FinishedGame(3, 2, ResultState::STATE_LOSER);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const KSVQuizSolution& finished = *game3->userQuizAnswerList[i];
+        auto solution = std::make_shared<KSVQuizSolution>();
+        solution->correctPerson = finished.correctPerson;
+        solution->userAnswerPerson = finished.userAnswerPerson;
+        solution->points = 10 + static_cast<int>(i);
+        if (i == 0) {
+            solution->correctSprite = played->userQuizAnswerList[0]->correctSprite;
+        }
+        game3->userQuizAnswerList[i] = std::move(solution);
+    }
+    details->ShowDetailsSummary(game3);
+    game.driver->Step();
+
+    EXPECT_EQ(ReadRow(game, 1), Answered(1, *game3->userQuizAnswerList[0]));
+    EXPECT_EQ(ReadRow(game, 2), (RowView{"2.", "?", "Correct", "11", false, true}));
+    EXPECT_EQ(ReadRow(game, 3), (RowView{"3.", "?", "Incorrect", "12", false, true}));
+}
+
 // Paging over a finished game of each length: the page label after each press.
 struct PagingCase {
     const char* name;

@@ -13,6 +13,8 @@
 #include "engine/render/RectF.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "localisation/LanguageKeyConstants.h"
+#include "localisation/LanguageManager.h"
 #include "tests/support/ScreenShotCase.h"
 
 namespace Kestrova {
@@ -52,6 +54,29 @@ void ExpectLabelsFitApart(SummaryGame& game, const std::string& canvasPath) {
             EXPECT_FALSE(Overlap(boxes[i].first, boxes[j].first))
                 << boxes[i].second << " / " << boxes[j].second;
         }
+    }
+}
+
+// Captions of the summary by the name of their translation key: each shows the language file's
+// text.
+const std::pair<std::string, std::string_view> SUMMARY_LABEL_KEYS[] = {
+    {SUMMARY + "TopBar/Row/Title", "SUMMARY_KEY"},
+    {testing::SUMMARY_PANEL + "Counts/AllQuestions/Label", "ALL_QUESTIONS_SUMMARY_KEY"},
+    {testing::SUMMARY_PANEL + "Counts/Correct/Label", "CORRECT_ANSWERS_SUMMARY_KEY"},
+    {testing::SUMMARY_PANEL + "Counts/Incorrect/Label", "INCORRECT_ANSWERS_SUMMARY_KEY"},
+    {testing::SUMMARY_PANEL + "Points/Points/Label", "POINTS_SUMMARY_KEY"},
+    {SUMMARY + "BottomBar/DetailsButton/Label", "DETAILS_POINTS_SUMMARY_KEY"},
+    {SUMMARY + "BottomBar/MainMenuButton/Label", "MAIN_MENU_KEY"},
+};
+
+void ExpectTranslatedLabels(SummaryGame& game, const std::string& language) {
+    const LanguageManager* manager = LanguageManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    for (const auto& [path, key] : SUMMARY_LABEL_KEYS) {
+        const std::string translated =
+            manager->GetLangString(LanguageKeyConstants::GetKeyValue(key));
+        ASSERT_FALSE(translated.empty()) << language << ": no text for " << key;
+        EXPECT_EQ(game.Text(path), translated) << language << " " << path;
     }
 }
 
@@ -98,6 +123,7 @@ TEST_P(SummaryScreenShots, AGameLostEarlyAndItsDetails) {
     ASSERT_TRUE(game->StartFree(free));
     ASSERT_TRUE(game->PlayToSummary({Play::Right, Play::Wrong, Play::Wrong}));
     ExpectLabelsFitApart(*game, SUMMARY);
+    ExpectTranslatedLabels(*game, GetParam().language);
     Shot(*game, "summary_lost");
 
     ASSERT_TRUE(game->driver->Tap(SUMMARY + "BottomBar/DetailsButton"));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -203,7 +204,13 @@ public:
     }
 
     KSVSummarySceneController* summary() const { return KSVSummarySceneController::FindInstance(); }
-    std::string Text(std::string_view path) const { return driver->GetText(path).value_or("?"); }
+    // The label's text; a path with no label fails the test (and reads as no text a screen
+    // shows, so it matches no expected value either).
+    std::string Text(std::string_view path) const {
+        const std::optional<std::string> text = driver->GetText(path);
+        EXPECT_TRUE(text.has_value()) << "no label at " << path;
+        return text.value_or("<no label at " + std::string(path) + ">");
+    }
     bool Visible(std::string_view path) const { return driver->IsVisible(path); }
 
     engine::ScopedLogCapture log;  // keeps the screens' lines out of the test output

@@ -32,6 +32,14 @@ inline void PrintTo(const ShotCase& c, std::ostream* os) {
     *os << ShotName(c);
 }
 
+// The five languages of every screen's pictures (Latin, German's long words, and the three
+// CJK scripts) at phone and tablet size.
+inline constexpr ShotCase FIVE_LANGUAGES_TWO_SIZES[] = {
+    {"en", 540, 960},     {"en", 1536, 2048},     {"de", 540, 960}, {"de", 1536, 2048},
+    {"ja", 540, 960},     {"ja", 1536, 2048},     {"ko", 540, 960}, {"ko", 1536, 2048},
+    {"zh-rCN", 540, 960}, {"zh-rCN", 1536, 2048},
+};
+
 inline bool Overlap(const engine::RectF& a, const engine::RectF& b) {
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
 }

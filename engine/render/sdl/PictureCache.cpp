@@ -52,6 +52,24 @@ PictureHandle PictureCache::Add(const std::filesystem::path& path, DecodedPictur
     return Store(key, SurfacePtr(picture.Release()));
 }
 
+void PictureCache::Remove(const std::filesystem::path& path) {
+    const auto it = byPath.find(KeyOf(path));
+    if (it == byPath.end()) {
+        return;
+    }
+    const PictureHandle handle = it->second;
+    byPath.erase(it);
+    ++removals;
+    if (!handle.IsValid()) {
+        return;
+    }
+    // Ids are never given out again, so a handle kept somewhere cannot draw another picture.
+    textures[static_cast<std::size_t>(handle.id)].reset();
+    std::erase_if(scaled, [&handle](const auto& item) {
+        return (item.first >> 32) == static_cast<std::uint64_t>(handle.id);
+    });
+}
+
 SDL_Texture* PictureCache::Texture(const PictureHandle& handle) const {
     if (!handle.IsValid() || static_cast<std::size_t>(handle.id) >= textures.size()) {
         return nullptr;

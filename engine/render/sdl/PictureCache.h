@@ -28,6 +28,11 @@ public:
     // Takes over a picture decoded elsewhere (a worker thread) for `path`. A path known
     // already keeps its picture, and a failure is logged only the first time.
     PictureHandle Add(const std::filesystem::path& path, DecodedPicture picture);
+    // Frees the picture of `path` and its scaled copies; its handles draw nothing from then on,
+    // and a later Load or Add decodes it afresh under a new id. Unknown paths are ignored.
+    void Remove(const std::filesystem::path& path);
+    // Goes up by one with every Remove, so holders of handles know to look theirs up again.
+    std::uint64_t generation() const { return removals; }
     SDL_Texture* Texture(const PictureHandle& handle) const;
     // The texture to draw `handle` at widthPx x heightPx. May switch the render target (and so
     // reset its clip rectangle) while it makes a scaled copy.
@@ -52,6 +57,7 @@ private:
     std::unordered_map<std::uint64_t, Scaled> scaled;  // id, width, height
     UnusedSweep sweep;
     std::size_t decodedBytes = 0;
+    std::uint64_t removals = 0;
 };
 
 }  // namespace engine::sdl
