@@ -100,8 +100,7 @@ TEST_F(ScriptRunnerTest, EveryFailedLineIsReportedWithItsNumber) {
                     HasSubstr("session.txt:5: step needs"), HasSubstr("session.txt:6: wait needs"),
                     HasSubstr("session.txt:7: no object"), HasSubstr("session.txt:8:"),
                     HasSubstr("session.txt:9: unknown key \"nokey\" in \"shift+nokey\""),
-                    HasSubstr("session.txt:10: unknown"),
-                    HasSubstr("session.txt:11:")));
+                    HasSubstr("session.txt:10: unknown"), HasSubstr("session.txt:11:")));
 }
 
 TEST_F(ScriptRunnerTest, AScriptFileIsReadAndAMissingOneFails) {

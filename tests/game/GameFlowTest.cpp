@@ -374,18 +374,16 @@ TEST_F(GameFlowTest, ADoubleTapOnTheRoundOverOkPicksNothingOnTheNextQuestion) {
         testing::StoreSettings(c.settings);
         ASSERT_TRUE(player.Start(GameStart::Request::Free()));
         player.Answer(true);
-        const std::optional<engine::PointF> ok =
-            player.driver->CenterOf(testing::ROUND_OVER_CONTINUE);
-        ASSERT_TRUE(ok.has_value());
         // The second tap lands where the OK was: on an answer of the new question.
         ASSERT_TRUE(player.driver->DoubleTap(testing::ROUND_OVER_CONTINUE));
         ASSERT_TRUE(player.WaitForQuestion());
         EXPECT_EQ(player.state().currentQuestionIndex, 1);
         EXPECT_EQ(player.controller()->GetPlayerAnswerToggle(), nullptr);
         EXPECT_TRUE(player.controller()->isAnswerButtonIdleAnimationMode());
-        // A tap of a later frame is the player's own (the dialog may be gone by then: the
-        // question waits for its portraits).
-        player.driver->TapAt(*ok);
+        // A tap of a later frame at the same place is the player's own.
+        const auto okPlace = player.driver->CenterOf(testing::ROUND_OVER_CONTINUE);
+        ASSERT_TRUE(okPlace.has_value());
+        player.driver->TapAt(*okPlace);
         EXPECT_NE(player.controller()->GetPlayerAnswerToggle(), nullptr);
     }
 }
