@@ -1,6 +1,7 @@
 #include "game/KSVGameSceneController.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "core/KSVEventManager.h"
@@ -16,7 +17,6 @@
 #include "engine/platform/Format.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceBatch.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameScreenHooks.h"
@@ -97,8 +97,8 @@ void KSVGameSceneController::ResetPanels() {
 
 void KSVGameSceneController::Update() {
     const bool portraitsReady = portraitPrefetch.Poll();
-    if (questionWaiting && (portraitsReady || engine::Time::unscaledTime() - questionWaitStart >
-                                                  PortraitPrefetch::MAX_WAIT_SECONDS)) {
+    if (questionWaiting && (portraitsReady || std::chrono::steady_clock::now() - questionWaitStart >
+                                                  PortraitPrefetch::MAX_WAIT)) {
         questionWaiting = false;
         ShowCurrentQuestion();
     }
@@ -199,7 +199,7 @@ void KSVGameSceneController::ShowCurrentQuestionWhenReady() {
         return;
     }
     questionWaiting = true;
-    questionWaitStart = engine::Time::unscaledTime();
+    questionWaitStart = std::chrono::steady_clock::now();
 }
 
 void KSVGameSceneController::ShowCurrentQuestion() {

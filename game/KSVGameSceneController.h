@@ -17,6 +17,7 @@
 //
 // The controls are set up with the screen (GameScene.cpp); one that is missing is skipped.
 // Main thread only.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -205,7 +206,7 @@ private:
 
     PortraitPrefetch portraitPrefetch;
     bool questionWaiting = false;  // for its portraits
-    double questionWaitStart = 0.0;
+    std::chrono::steady_clock::time_point questionWaitStart;
 };
 
 }  // namespace Kestrova

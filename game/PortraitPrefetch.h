@@ -4,6 +4,7 @@
 // list arrives. The question shows once they are in the renderer's cache, so no portrait is
 // decoded on the main thread while a question runs. Main thread only.
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -14,9 +15,9 @@ namespace Kestrova {
 
 class PortraitPrefetch {
 public:
-    // Longest wait for the decoders before a question shows anyway (its pictures then load
-    // when drawn).
-    static constexpr double MAX_WAIT_SECONDS = 2.0;
+    // Longest wait for the decoders, in real time (they run in it, whatever the frame clock
+    // does), before a question shows anyway; its pictures then load when drawn.
+    static constexpr std::chrono::seconds MAX_WAIT{2};
 
     // The portrait files the question shows: every person's for a portrait question, the
     // correct person's for a name question; missing ones are left out.
