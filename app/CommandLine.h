@@ -12,6 +12,13 @@ namespace Kestrova::App {
 inline constexpr int MIN_SIDE_PX = 64;
 inline constexpr int MAX_SIDE_PX = 8192;
 
+// A store picture's resolution.
+struct StoreSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const StoreSize&) const = default;
+};
+
 // What the program was asked to do, read from its command line.
 struct Options {
     bool headless = false;
@@ -22,11 +29,16 @@ struct Options {
     std::string dataDir;     // writable data folder; empty: the default
     std::string scriptFile;  // headless driver script
     std::string portraitsDir;
-    std::string scene;       // a scene to show instead of a game
-    std::string game;        // a game to start: "free" or "level N"; empty: the main menu
-    std::string adFill = "always";  // how often the advert stand-in has an advert
-    bool adTestMode = false;        // the advert SDK's test units in place of the game's own
-    bool sizeGiven = false;         // --size was on the command line
+    std::string scene;           // a scene to show instead of a game
+    std::string game;            // a game to start: "free" or "level N"; empty: the main menu
+    std::string screenshotsDir;  // the store pictures' folder; set: the store run, headless
+    std::vector<std::string> screenshotLanguages;  // GameLanguages names; empty: all
+    std::vector<StoreSize> screenshotSizes;        // empty: the store resolutions
+    std::vector<std::string> screenshotScreens;    // scene names; empty: every screen
+    std::string adFill = "always";                 // how often the advert stand-in has an advert
+    bool adTestMode = false;     // the advert SDK's test units in place of the game's own
+    bool sizeGiven = false;      // --size was on the command line
+    bool quitWhenShown = false;  // quit once the first screen is shown (start-up timing)
     bool showHelp = false;
     bool showVersion = false;
     int soakGames = 0;           // headless: a random player plays this many games

@@ -15,16 +15,19 @@
 #include "menus/about/AboutScene.h"
 #include "menus/controls/ControlSound.h"
 #include "menus/moregames/MoreGamesScene.h"
+#include "menus/privacy/PrivacyPolicyScene.h"
 #include "menus/settings/SettingsScene.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/LoadingScene.h"
 #include "screens/ScreenScenes.h"
 #include "services/adverts/InstallAdverts.h"
+#include "services/consent/ConsentServices.h"
 #include "services/device/PlatformHelper.h"
+#include "services/rating/RatingServices.h"
 
 namespace Kestrova::App {
 
-void RegisterScenes(std::string_view languageCode) {
+void RegisterScenes(std::string_view languageCode, bool withAdverts) {
     engine::testing::RegisterDemoScene();
     Look::RegisterWidgetGallery(languageCode.empty() ? "en" : languageCode);
     RegisterMainMenuScene();
@@ -33,10 +36,16 @@ void RegisterScenes(std::string_view languageCode) {
     RegisterSettingsScene();
     RegisterAboutScene();
     RegisterMoreGamesScene();
+    RegisterPrivacyPolicyScene();
     // Managers no screen carries, placed with the first scene.
     InstallControlSounds();
     InstallDeviceHelpers();
-    InstallAdverts();
+    // The rating dialog is added to the menu before the consent dialog, which lies over it.
+    InstallRatingServices();
+    InstallConsentServices();
+    if (withAdverts) {
+        InstallAdverts();
+    }
 }
 
 std::string FirstSceneName(const Options& options) {
@@ -78,19 +87,21 @@ bool StartFirstScreen(const Options& options) {
     return true;
 }
 
+bool FirstSceneShown(const Options& options) {
+    const engine::Scene* scene = engine::SceneManager::GetSceneByName(FirstSceneName(options));
+    return scene != nullptr && scene->isLoaded() && engine::SceneManager::GetActiveScene() == scene;
+}
+
 bool WaitForFirstScene(engine::testing::HeadlessDriver& driver, const Options& options,
                        int maxFrames) {
     // Loading waits on worker threads in real time while the frames run on the virtual clock
     // as fast as they can, so on a busy machine the frames alone would give up too soon.
     constexpr auto REAL_TIME_ALLOWED = std::chrono::seconds(30);
     const auto start = std::chrono::steady_clock::now();
-    const std::string name = FirstSceneName(options);
     for (int frame = 0;
          frame < maxFrames || std::chrono::steady_clock::now() - start < REAL_TIME_ALLOWED;
          ++frame) {
-        const engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
-        if (scene != nullptr && scene->isLoaded() &&
-            engine::SceneManager::GetActiveScene() == scene) {
+        if (FirstSceneShown(options)) {
             return true;
         }
         driver.Step();

@@ -12,8 +12,9 @@ namespace Kestrova::App {
 struct Options;
 
 // Registers every scene of the program on the current runtime, in build order. Scenes that
-// show fixed sample texts take them in languageCode.
-void RegisterScenes(std::string_view languageCode);
+// show fixed sample texts take them in languageCode. Without adverts (the store pictures) no
+// advertising manager comes and the screens keep the whole canvas.
+void RegisterScenes(std::string_view languageCode, bool withAdverts = true);
 
 // Starts what the options ask for: a named scene alone, or else the first scene with the scene
 // loader, which loads the menus (the main menu shown) or, for --game, the game screens with the
@@ -22,6 +23,9 @@ bool StartFirstScreen(const Options& options);
 
 // The scene that is shown once StartFirstScreen's loading is over.
 std::string FirstSceneName(const Options& options);
+
+// True once that scene is loaded and active.
+bool FirstSceneShown(const Options& options);
 
 // Steps the headless driver until that scene is loaded and active; false when it has not come
 // after maxFrames frames and half a minute of real time.

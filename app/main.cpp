@@ -5,16 +5,18 @@
 
 #include "app/CommandLine.h"
 #include "app/GameServices.h"
-#include "app/PortraitPackCheck.h"
 #include "app/SceneRegistry.h"
 #include "app/SoakRun.h"
+#include "app/StoreScreenshots.h"
 #include "app/WindowSizeStore.h"
+#include "database/PortraitPackCheck.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/sdk/ads/AdvertisingSdk.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
 #include "engine/testing/WindowLoop.h"
+#include "menus/NoPortraitsNotice.h"
 #include "services/adverts/AdMobManager.h"
 
 namespace {
@@ -88,6 +90,9 @@ int RunWindow(const Options& options) {
         Kestrova::App::RegisterScenes(options.language);
         return Kestrova::App::StartFirstScreen(options);
     };
+    if (options.quitWhenShown) {
+        loop.quitWhen = [&options] { return Kestrova::App::FirstSceneShown(options); };
+    }
     return engine::testing::RunWindowLoop(loop);
 }
 
@@ -113,7 +118,14 @@ int main(int argc, char** argv) {
     }
     Kestrova::App::GameServices services(options.dataDir);
     engine::Debug::Log("kestrova: assets from " + engine::Application::assetsFolder().string());
-    Kestrova::App::PortraitPackCheck::Check(engine::Application::assetsFolder());
+    if (!Kestrova::PortraitPackCheck::Check(engine::Application::assetsFolder())) {
+        Kestrova::NoPortraitsNotice::Report(
+            Kestrova::PortraitPackCheck::PortraitFolder(engine::Application::assetsFolder())
+                .string());
+    }
+    if (!options.screenshotsDir.empty()) {
+        return Kestrova::App::RunStoreScreenshots(options);
+    }
     if (options.checkProgress) {
         return Kestrova::App::RunProgressCheck();
     }

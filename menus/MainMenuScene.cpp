@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/BakedLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "look/WidgetsButtons.h"
 #include "menus/KSVMainMenuSceneController.h"
 #include "menus/LostProgressNotice.h"
+#include "menus/NoPortraitsNotice.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/ScreenScene.h"
 
@@ -75,6 +77,8 @@ void PlaceTop(engine::GameObject& object, Vector2 size, float top, float x = 0.f
 
 void BuildHero(engine::GameObject& canvas, TranslationApplyScript& translator) {
     engine::GameObject& glow = Look::MakeNode(canvas, "Glow");
+    // Baked: nine large blended discs every frame would cost several milliseconds.
+    glow.AddComponent<engine::BakedLayer>().SetClearColor(Theme::GOLD.WithAlpha(0.f));
     const float glowCentre = EMBLEM_TOP + EMBLEM_SIZE * 0.5f;
     for (int i = 0; i < GLOW_LAYERS; ++i) {
         engine::GameObject& ring = Look::MakeNode(glow, "Light" + std::to_string(i));
@@ -205,6 +209,21 @@ void RegisterMainMenuScene() {
     KSVSceneLoadingHelper::SetMainMenuGameStarter(StartFreeGameThroughTheMenu);
 }
 
+engine::GameObject* FindMainMenuCanvas(const engine::Scene& scene) {
+    if (scene.name() != Controller::SceneName) {
+        return nullptr;
+    }
+    for (engine::GameObject* root : scene.rootObjects()) {
+        if (root->name() == MAIN_MENU_CANVAS_NAME) {
+            return root;
+        }
+        if (engine::GameObject* canvas = root->FindChild(MAIN_MENU_CANVAS_NAME)) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
 void BuildMainMenuScene(engine::Scene& scene) {
     engine::GameObject& canvas = Look::MakeScreenCanvas(scene, std::string(MAIN_MENU_CANVAS_NAME));
     Look::MakeScreenBackground(canvas);
@@ -217,7 +236,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
     BuildHero(canvas, translator);
     BuildActions(canvas, controller, translator);
     BuildTopBar(canvas, controller);
-    canvas.AddComponent<LostProgressNotice>();  // last, so its dialog lies over everything
+    // Last, so their dialogs lie over everything.
+    canvas.AddComponent<NoPortraitsNotice>();
+    canvas.AddComponent<LostProgressNotice>();
 }
 
 }  // namespace Kestrova

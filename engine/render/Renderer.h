@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -11,6 +13,7 @@
 #include "engine/render/PointF.h"
 #include "engine/render/RectF.h"
 #include "engine/render/RendererSettings.h"
+#include "engine/render/ScreenPicture.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextStyle.h"
 
@@ -68,8 +71,20 @@ public:
     std::uint64_t pictureGeneration() const;
     void DrawPicture(const PictureHandle& picture, const RectF& rect, Color tint = Color::WHITE,
                      bool preserveAspect = false);
+    // The bytes of the pictures decoded so far (four a pixel): what they take in memory.
+    std::size_t decodedPictureBytes() const;
     void DrawPicture(const std::filesystem::path& path, const RectF& rect,
                      Color tint = Color::WHITE, bool preserveAspect = false);
+
+    // A costly drawing that looks the same every frame (soft lights, shadows, a vignette):
+    // what `paint` draws with this renderer inside `rect` is painted once into a texture of
+    // rect's device size for `key`, then blitted wherever drawn with that key and size (group
+    // opacity and clipping apply to the blit). The texture starts as `clear`: an opaque clear
+    // makes an opaque picture, copied without blending; a transparent one should carry the
+    // colour the painting uses, which then keeps it exactly. The key must cover everything the
+    // painting depends on apart from the size; bakes not drawn for a while are dropped.
+    void DrawBaked(std::uint64_t key, const RectF& rect, Color clear,
+                   const std::function<void()>& paint);
 
     // Text: a layout from text() drawn in its box, or laid out here at style.fontSizePx.
     // glyphScale draws the layout that much larger or smaller (a screen fitted into part of
@@ -86,6 +101,9 @@ public:
 
     // The canvas part of the last frame drawn, as a PNG. False (logged) on failure.
     bool SaveScreenshot(const std::filesystem::path& file);
+    // The whole output of the last frame drawn, bars included, into a picture of the output's
+    // size. False (logged) when the sizes differ or the frame cannot be read.
+    bool ReadScreen(ScreenPicture& picture);
 
 private:
     struct Impl;

@@ -93,9 +93,10 @@ DialogButtonRow& AddButtonRow(engine::RectTransform& card) {
 
 // A confirmation: title, body, no (secondary) at the left and yes (primary) at the right; yes
 // alone reads "OK".
-KSVGameDialogManager& BuildConfirmation(engine::GameObject& parent, std::string name) {
+KSVGameDialogManager& BuildConfirmation(engine::GameObject& parent, std::string name,
+                                        float bodyHeightPx = CONFIRM_BODY_HEIGHT) {
     Look::DialogLayout layout;
-    layout.bodyHeightPx = CONFIRM_BODY_HEIGHT;
+    layout.bodyHeightPx = bodyHeightPx;
     const Look::DialogParts parts =
         Look::MakeDialog(parent, std::move(name), {"", "", "Yes", "No"}, layout);
     Rename(parts.body, "Text");
@@ -222,6 +223,11 @@ KSVRoundOverDialogManager& BuildRoundOver(engine::GameObject& parent) {
 
 }  // namespace
 
+KSVGameDialogManager& BuildConfirmationDialog(engine::GameObject& parent, std::string name,
+                                              float bodyHeightPx) {
+    return BuildConfirmation(parent, std::move(name), bodyHeightPx);
+}
+
 void GameDialogs::Connect(KSVGameSceneDialogActions& gameSceneController) const {
     gameOverDialog.gameSceneController = &gameSceneController;
     sureDialog.gameSceneController = &gameSceneController;
@@ -243,10 +249,6 @@ GameDialogs BuildGameDialogs(engine::GameObject& parent) {
     gameOver.sureDialog = &sure;
     gameOver.hintSureDialog = &hint;
     return {gameOver, sure, hint, roundOver, surePanel, hintPanel};
-}
-
-KSVGameDialogManager& BuildMessageDialog(engine::GameObject& parent, std::string name) {
-    return BuildConfirmation(parent, std::move(name));
 }
 
 }  // namespace Kestrova::Dialogs

@@ -40,8 +40,10 @@ struct GameDialogs {
 // canvas object. Build the dialogs after the rest of the screen so they lie on top.
 GameDialogs BuildGameDialogs(engine::GameObject& parent);
 
-// A message box of the same look for another screen: title, body and one or two buttons (one
-// alone reads "OK"), closed at first. `parent` as above.
-KSVGameDialogManager& BuildMessageDialog(engine::GameObject& parent, std::string name);
+// One confirmation panel as the game screen's (title, text, no at the left and yes at the
+// right; yes alone reads "OK"), for other screens' dialogs: "<name>/Card/{Title, Text, NoButton,
+// YesButton}". The text gets bodyHeightPx of the card. Starts closed.
+KSVGameDialogManager& BuildConfirmationDialog(engine::GameObject& parent, std::string name,
+                                              float bodyHeightPx);
 
 }  // namespace Kestrova::Dialogs

@@ -19,6 +19,7 @@
 #include "services/adverts/AdvertServiceHooks.h"
 #include "services/adverts/HouseAdverts.h"
 #include "services/adverts/RewardAdHelper.h"
+#include "services/consent/PrivatePolicyManager.h"
 
 namespace Kestrova {
 
@@ -103,10 +104,10 @@ void AdMobManager::InitAdMob() {
 }
 
 ads::AdRequest AdMobManager::GetNewAdRequest() {
-    const auto& consent = AdvertServiceHooks::Current().nonPersonalisedAdsEnabled;
-    const bool nonPersonalised = !consent || consent() == PrefsValues::YesNoValue::YES;
+    // "1" without a consent manager or without the player's consent, "0" with it.
     return ads::AdRequest::Builder()
-        .AddExtra(std::string(NON_PERSONALISED_AD_EXTRAS_KEY), nonPersonalised ? "1" : "0")
+        .AddExtra(std::string(NON_PERSONALISED_AD_EXTRAS_KEY),
+                  std::string(PrivatePolicyManager::NonPersonalisedAdsRequestValue()))
         .AddExtra(std::string(MAX_AD_CONTENT_RATING_KEY),
                   std::string(TEEN_AUDIENCES_TARGET_EXTRAS_KEY))
         .Build();

@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view CHIP_NAME = "DiamondChip";
 constexpr std::string_view UNLOCK_DIALOG_COUNTER_NAME = "DiamondCounter";
+constexpr float MESSAGE_HEIGHT_PX = 260.f;  // two lines of the message in every language
 
 void FindByName(engine::GameObject& object, std::string_view name,
                 std::vector<engine::GameObject*>& found) {
@@ -61,8 +62,8 @@ void AddRewardsAt(engine::Scene& scene, std::string_view screenName) {
         return;
     }
     AddCounter(chip);
-    Dialogs::KSVGameDialogManager& panel =
-        Dialogs::BuildMessageDialog(*canvas, std::string(REWARDED_AD_DIALOG_NAME));
+    Dialogs::KSVGameDialogManager& panel = Dialogs::BuildConfirmationDialog(
+        *canvas, std::string(REWARDED_AD_DIALOG_NAME), MESSAGE_HEIGHT_PX);
     engine::GameObject& host = canvas->CreateChild("DiamondRewards");
     auto& window = host.AddComponent<RewardedAdWindow>();
     window.dialogGameManager = &panel;

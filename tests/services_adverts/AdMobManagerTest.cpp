@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/sdk/ads/BannerView.h"
 #include "engine/sdk/ads/RewardedInterstitialAd.h"
+#include "services/consent/PrivatePolicyManager.h"
 
 namespace Kestrova {
 namespace {
@@ -29,13 +30,11 @@ TEST(AdMobManager, EveryRequestCarriesTheConsentInForceAndTheTeenRating) {
     }
     // Consent given from now on: the next load asks for personalised adverts; consent taken
     // back: the one after does not.
-    AdvertServiceHooks::Current().nonPersonalisedAdsEnabled = [] {
-        return PrefsValues::YesNoValue::NO;
-    };
+    engine::GameObject& consentObject = engine::GameObject::Create("Consent");
+    auto& consent = consentObject.AddComponent<PrivatePolicyManager>();
+    consent.DisableNonPersonalisedAds();
     AdvertsPlayer::Manager()->LoadInterstitial();
-    AdvertServiceHooks::Current().nonPersonalisedAdsEnabled = [] {
-        return PrefsValues::YesNoValue::YES;
-    };
+    consent.EnableNonPersonalisedAds();
     AdvertsPlayer::Manager()->CreateRewardedVideo();
     const auto later = ads::AdvertisingSdk::RecordedRequests();
     ASSERT_EQ(later.size(), 6u);
