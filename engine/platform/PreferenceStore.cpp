@@ -1,7 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include <array>
-#include <ctime>
 #include <system_error>
 
 #include "engine/platform/Debug.h"
@@ -13,24 +12,6 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 3> KIND_NAMES{"an integer", "a float", "a text"};
-
-// "<file>.damaged-20240131-235959", with "-2", "-3"... when that name is taken.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::filesystem::path base = file;
-    base += std::string(".damaged-") + stamp;
-    std::filesystem::path candidate = base;
-    std::error_code error;
-    for (int suffix = 2; std::filesystem::exists(candidate, error); ++suffix) {
-        candidate = base;
-        candidate += "-" + std::to_string(suffix);
-    }
-    return candidate;
-}
 
 }  // namespace
 
@@ -159,7 +140,7 @@ void PreferenceStore::Load() {
 }
 
 void PreferenceStore::SetAside(const std::string& reason) {
-    const std::filesystem::path aside = AsideName(file);
+    const std::filesystem::path aside = detail::AsideName(file);
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
