@@ -15,7 +15,9 @@
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/LoadingScene.h"
 #include "screens/ScreenScenes.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "services/device/PlatformHelper.h"
+#include "services/leaderboards/LeaderboardManager.h"
 
 namespace Kestrova::App {
 
@@ -31,6 +33,8 @@ void RegisterScenes(std::string_view languageCode) {
     // Managers no screen carries, placed with the first scene.
     InstallControlSounds();
     InstallDeviceHelpers();
+    Utils::InstallAnalytics();
+    Utils::InstallLeaderboards();
 }
 
 std::string FirstSceneName(const Options& options) {

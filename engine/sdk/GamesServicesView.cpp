@@ -90,7 +90,7 @@ void BuildRow(GameObject& rows, std::size_t index, const GamesServicesView::Row&
     Fill(row, ROW, 28.f).SetRaycastTarget(false);
     const float textRight = VALUE_WIDTH + 16.f;
     const bool hasDetail = !content.detail.empty();
-    const float titleBottom = hasDetail ? ROW_HEIGHT * 0.46f : 0.f;
+    const float titleBottom = hasDetail ? ROW_HEIGHT * 0.46f : 20.f;
     Label(row, "Title", content.title, 28, 46, INK, HorizontalAlign::Left, true, {36.f, 20.f},
           {textRight, titleBottom});
     if (hasDetail) {
