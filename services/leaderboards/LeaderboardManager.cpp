@@ -71,9 +71,8 @@ void WithInstance(Call&& call) {
 }
 
 std::int32_t ToInt32(std::int64_t score) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(score, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        score, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 void InstallHooks() {
