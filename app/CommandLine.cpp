@@ -21,6 +21,12 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return parse(text.substr(0, x), width) && parse(text.substr(x + 1), height);
 }
 
+// A whole non-negative decimal number.
+bool ParseCount(std::string_view text, int& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && out >= 0;
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -62,6 +68,16 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
                 ok = value(level);
                 options.game += " " + level;
             }
+        } else if (arg == "--soak") {
+            std::string games;
+            ok = value(games) && ParseCount(games, options.soakGames) && options.soakGames > 0;
+        } else if (arg == "--seed") {
+            std::string seed;
+            int parsed = 0;
+            ok = value(seed) && ParseCount(seed, parsed);
+            options.seed = static_cast<std::uint32_t>(parsed);
+        } else if (arg == "--check-progress") {
+            options.checkProgress = true;
         } else {
             return {std::nullopt, engine::Format("unknown argument '{0}'", arg)};
         }
@@ -71,6 +87,9 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (!options.scriptFile.empty() && !options.headless) {
         return {std::nullopt, "--script runs only with --headless"};
+    }
+    if (options.soakGames > 0 && (!options.headless || !options.scriptFile.empty())) {
+        return {std::nullopt, "--soak runs only with --headless and without --script"};
     }
     return {options, {}};
 }
@@ -88,10 +107,23 @@ std::string UsageText(std::string_view programName) {
         "  --game level N    start the level game N (1 to 10)\n"
         "  --scene NAME      show one scene alone (DemoScene, WidgetGallery ...)\n"
         "  --headless        draw into memory on a virtual clock, no window\n"
-        "  --script FILE     headless driver script, one command per line: load SCENE |\n"
-        "                    tap PATH | wait SECONDS | step [FRAMES] | key NAME (back, enter,\n"
-        "                    space, tab, shift+tab, up, 1 ...) | shot FILE.png |\n"
-        "                    expect-text PATH TEXT | expect-visible PATH | expect-hidden PATH\n"
+        "  --script FILE     headless driver script, one command a line:\n"
+        "                      load SCENE             load a registered scene\n"
+        "                      tap PATH               tap an object as a player would (fails,\n"
+        "                                             saying why, when a player could not)\n"
+        "                      wait SECONDS           run frames for that much time\n"
+        "                      step [FRAMES]          run frames (1 by default)\n"
+        "                      key NAME               press a key (back, enter, space, tab,\n"
+        "                                             shift+tab, up, 1 ...)\n"
+        "                      shot FILE.png          save a picture\n"
+        "                      expect-text PATH TEXT  the label shows TEXT\n"
+        "                      expect-visible PATH    the object is visible\n"
+        "                      expect-hidden PATH     the object is not visible\n"
+        "                      tree [PATH]            print the visible objects under PATH\n"
+        "                                             with their texts and \"tap\" when tappable\n"
+        "  --soak GAMES      headless: a random player plays GAMES games (soak test)\n"
+        "  --seed N          the random player's seed (default 1)\n"
+        "  --check-progress  load the store, check the stored progress adds up, exit\n"
         "  --version         print the version and exit\n"
         "  -h, --help        print this text and exit\n"
         "In the window: Tab, Shift+Tab and the arrow keys move the focus, Enter or Space\n"

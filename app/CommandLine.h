@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ struct Options {
     bool sizeGiven = false;  // --size was on the command line
     bool showHelp = false;
     bool showVersion = false;
+    int soakGames = 0;           // headless: a random player plays this many games
+    std::uint32_t seed = 1;      // the random player's seed
+    bool checkProgress = false;  // load the store, check the stored progress, exit
 };
 
 struct ParseResult {

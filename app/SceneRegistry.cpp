@@ -1,10 +1,14 @@
 #include "app/SceneRegistry.h"
 
+#include <chrono>
+
 #include "app/CommandLine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/testing/DemoScene.h"
+#include "engine/testing/HeadlessDriver.h"
 #include "game/GameStart.h"
 #include "look/WidgetGallery.h"
 #include "menus/MainMenuScene.h"
@@ -74,6 +78,26 @@ bool StartFirstScreen(const Options& options) {
     }
     engine::SceneManager::LoadScene(LOADING_SCENE_NAME);
     return true;
+}
+
+bool WaitForFirstScene(engine::testing::HeadlessDriver& driver, const Options& options,
+                       int maxFrames) {
+    // Loading waits on worker threads in real time while the frames run on the virtual clock
+    // as fast as they can, so on a busy machine the frames alone would give up too soon.
+    constexpr auto REAL_TIME_ALLOWED = std::chrono::seconds(30);
+    const auto start = std::chrono::steady_clock::now();
+    const std::string name = FirstSceneName(options);
+    for (int frame = 0;
+         frame < maxFrames || std::chrono::steady_clock::now() - start < REAL_TIME_ALLOWED;
+         ++frame) {
+        const engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
+        if (scene != nullptr && scene->isLoaded() &&
+            engine::SceneManager::GetActiveScene() == scene) {
+            return true;
+        }
+        driver.Step();
+    }
+    return false;
 }
 
 }  // namespace Kestrova::App

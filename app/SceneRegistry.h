@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine::testing {
+class HeadlessDriver;
+}
+
 namespace Kestrova::App {
 
 struct Options;
@@ -18,5 +22,10 @@ bool StartFirstScreen(const Options& options);
 
 // The scene that is shown once StartFirstScreen's loading is over.
 std::string FirstSceneName(const Options& options);
+
+// Steps the headless driver until that scene is loaded and active; false when it has not come
+// after maxFrames frames and half a minute of real time.
+bool WaitForFirstScene(engine::testing::HeadlessDriver& driver, const Options& options,
+                       int maxFrames = 600);
 
 }  // namespace Kestrova::App

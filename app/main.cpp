@@ -7,9 +7,8 @@
 #include "app/GameServices.h"
 #include "app/PortraitPackCheck.h"
 #include "app/SceneRegistry.h"
+#include "app/SoakRun.h"
 #include "app/WindowSizeStore.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/testing/HeadlessDriver.h"
@@ -20,7 +19,6 @@ namespace {
 
 using Kestrova::App::Options;
 
-constexpr int kMaxLoadFrames = 600;
 constexpr const char* kWindowIcon = "Icons/app_icon.svg";
 
 engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
@@ -33,29 +31,19 @@ engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     return engine;
 }
 
-// Steps until the first screen is loaded and shown; false when it does not come.
-bool WaitForFirstScene(engine::testing::HeadlessDriver& driver, const Options& options) {
-    const std::string name = Kestrova::App::FirstSceneName(options);
-    for (int frame = 0; frame < kMaxLoadFrames; ++frame) {
-        const engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
-        if (scene != nullptr && scene->isLoaded() &&
-            engine::SceneManager::GetActiveScene() == scene) {
-            return true;
-        }
-        driver.Step();
-    }
-    return false;
-}
-
 int RunHeadless(const Options& options) {
     auto driver = engine::testing::HeadlessDriver::Start(EngineOptionsFrom(options));
     if (driver == nullptr) {
         return 1;
     }
     Kestrova::App::RegisterScenes(options.language);
-    if (!Kestrova::App::StartFirstScreen(options) || !WaitForFirstScene(*driver, options)) {
+    if (!Kestrova::App::StartFirstScreen(options) ||
+        !Kestrova::App::WaitForFirstScene(*driver, options)) {
         engine::Debug::LogError("kestrova: the first scene did not load");
         return 1;
+    }
+    if (options.soakGames > 0) {
+        return Kestrova::App::RunSoak(*driver, options);
     }
     if (options.scriptFile.empty()) {
         return 0;
@@ -111,5 +99,8 @@ int main(int argc, char** argv) {
     Kestrova::App::GameServices services(options.dataDir);
     engine::Debug::Log("kestrova: assets from " + engine::Application::assetsFolder().string());
     Kestrova::App::PortraitPackCheck::Check(engine::Application::assetsFolder());
+    if (options.checkProgress) {
+        return Kestrova::App::RunProgressCheck();
+    }
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }

@@ -16,12 +16,14 @@ const char* BoolText(bool value) {
 }  // namespace
 
 KSVPerson::KSVImage::KSVImage(std::string imageName, std::string author, std::string sourceLink,
-                              std::string licenseName, std::string licenseLink)
+                              std::string licenseName, std::string licenseLink,
+                              std::string licenseBasis)
     : imageName(std::move(imageName)),
       author(std::move(author)),
       sourceLink(std::move(sourceLink)),
       licenseName(std::move(licenseName)),
-      licenseLink(std::move(licenseLink)) {}
+      licenseLink(std::move(licenseLink)),
+      licenseBasis(std::move(licenseBasis)) {}
 
 std::string KSVPerson::KSVImage::ToString() const {
     return "imageName: " + imageName + ", " + "author: " + author + ", " +

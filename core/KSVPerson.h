@@ -20,7 +20,7 @@ public:
     public:
         KSVImage() = default;
         KSVImage(std::string imageName, std::string author, std::string sourceLink,
-                 std::string licenseName, std::string licenseLink);
+                 std::string licenseName, std::string licenseLink, std::string licenseBasis = {});
         KSVImage(const KSVImage&) = delete;
         KSVImage& operator=(const KSVImage&) = delete;
 
@@ -32,6 +32,9 @@ public:
         std::string sourceLink;
         std::string licenseName;
         std::string licenseLink;
+        // Why the licence applies when the picture states none, e.g. "painting dated 1776 in
+        // the caption" for "Public Domain"; empty for most portraits.
+        std::string licenseBasis;
     };
 
     // The empty person: id -1, empty texts, no image, not correct. Stands for "no answer".

@@ -119,9 +119,28 @@ SQLDatabaseManager::PeopleList SQLDatabaseManager::GetAllActivePeopleFromDbList(
         return {};
     }
     const InternationalColumns columns = GetInternationalColumns();
+    // Only the gallery shows the licence basis, so only its list reads it.
+    const LicenseBases bases = QueryLicenseBases(*connection);
     std::optional<PeopleList> people = ExecutePeopleQuery(
-        *connection, SQLQueryBuilder::CreateQueryAllActivePeople(columns), columns, true);
+        *connection, SQLQueryBuilder::CreateQueryAllActivePeople(columns), columns, true, &bases);
     return people ? std::move(*people) : PeopleList();
+}
+
+SQLDatabaseManager::LicenseBases SQLDatabaseManager::QueryLicenseBases(
+    const SQLiteConnection& connection) {
+    LicenseBases bases;
+    if (connection.ExecuteQuery(SQLQueryBuilder::CreateQueryHasLicenseBasis()).rows.empty()) {
+        return bases;
+    }
+    for (const DataRow& row :
+         connection.ExecuteQuery(SQLQueryBuilder::CreateQueryLicenseBases()).rows) {
+        std::optional<std::string> file = row.GetText(Images::CORRECT_IMG);
+        std::optional<std::string> basis = row.GetText(Images::LICENSE_BASIS);
+        if (file && basis && !basis->empty()) {
+            bases.emplace(std::move(*file), std::move(*basis));
+        }
+    }
+    return bases;
 }
 
 std::string SQLDatabaseManager::QueryDBVersion() const {
@@ -163,7 +182,7 @@ std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::QueryRandomPeo
 
 std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::ExecutePeopleQuery(
     const SQLiteConnection& connection, const std::string& query,
-    const InternationalColumns& columns, bool isQuestion) const {
+    const InternationalColumns& columns, bool isQuestion, const LicenseBases* bases) const {
     const DataTable table = connection.ExecuteQuery(query);
     if (table.rows.empty()) {
         return std::nullopt;
@@ -178,11 +197,17 @@ std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::ExecutePeopleQ
             continue;
         }
         ReplaceAll(*name, "_", " ");
+        std::string basis;
+        if (bases != nullptr) {
+            if (const auto found = bases->find(*fileName); found != bases->end()) {
+                basis = found->second;
+            }
+        }
         auto image = std::make_shared<const KSVPerson::KSVImage>(
             ImageNameOf(std::move(*fileName)), row.GetText(Images::AUTHOR).value_or(""),
             row.GetText(Images::SOURCE_LINK).value_or(""),
             row.GetText(Licenses::LICENSE_NAME).value_or(""),
-            row.GetText(Licenses::LICENSE_SITE).value_or(""));
+            row.GetText(Licenses::LICENSE_SITE).value_or(""), std::move(basis));
         people.push_back(
             std::make_shared<const KSVPerson>(*id, std::move(*name), std::move(image),
                                               row.GetText(columns.wikiSiteCol()).value_or(""),

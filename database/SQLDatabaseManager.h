@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/KSVPerson.h"
@@ -84,11 +85,18 @@ private:
                                                 std::int32_t peopleNumber,
                                                 const Kestrova::KSVPerson* correctPerson,
                                                 Kestrova::LevelType level) const;
-    // Absent when the query gave no table or no rows.
+    // Picture file name -> licence basis, for the portraits that have one.
+    using LicenseBases = std::unordered_map<std::string, std::string>;
+
+    // Absent when the query gave no table or no rows. bases (may be null) fills each image's
+    // licenseBasis.
     std::optional<PeopleList> ExecutePeopleQuery(const SQLiteConnection& connection,
                                                  const std::string& query,
                                                  const InternationalColumns& columns,
-                                                 bool isQuestion) const;
+                                                 bool isQuestion,
+                                                 const LicenseBases* bases = nullptr) const;
+    // Empty for a database written before the column existed.
+    static LicenseBases QueryLicenseBases(const SQLiteConnection& connection);
     std::optional<DataTable> ExecuteQueryDbVersion() const;
     // The connection for the statements of one request; nothing, with VERIFY_DB_ORIGIN logged,
     // on an unusable database.

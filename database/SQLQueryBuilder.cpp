@@ -59,6 +59,16 @@ std::string SQLQueryBuilder::CreateQueryRandomPeople(const InternationalColumns&
     return query;
 }
 
+std::string SQLQueryBuilder::CreateQueryHasLicenseBasis() {
+    return Format("SELECT name FROM pragma_table_info('{0}') WHERE name = '{1}'", Images::TABLE,
+                  Images::LICENSE_BASIS);
+}
+
+std::string SQLQueryBuilder::CreateQueryLicenseBases() {
+    return Format("SELECT {0}, {1} FROM {2} WHERE {1} IS NOT NULL", Images::CORRECT_IMG,
+                  Images::LICENSE_BASIS, Images::TABLE);
+}
+
 std::string SQLQueryBuilder::CreateQueryDbVersion() {
     return Format("SELECT {0} ", DbInfo::VERSION) + Format("FROM {0} ", DbInfo::TABLE);
 }

@@ -25,6 +25,11 @@ public:
                                                const Kestrova::KSVPerson* correctPerson,
                                                Kestrova::LevelType level);
 
+    // Whether corr_images has the license_basis column: one row when it has.
+    static std::string CreateQueryHasLicenseBasis();
+    // Every portrait with a licence basis: correct_img and license_basis.
+    static std::string CreateQueryLicenseBases();
+
     // "SELECT version FROM db_info " (with the trailing space).
     static std::string CreateQueryDbVersion();
 };

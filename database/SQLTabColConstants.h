@@ -39,6 +39,8 @@ struct SQLTabColConstants {
         static constexpr std::string_view LICENSE_ID = "license_id";
         static constexpr std::string_view AUTHOR = "author";
         static constexpr std::string_view SOURCE_LINK = "source_link";
+        // Added after the first databases: older copies lack it.
+        static constexpr std::string_view LICENSE_BASIS = "license_basis";
     };
 
     struct Licenses {

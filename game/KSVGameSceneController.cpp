@@ -15,6 +15,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PreferenceBatch.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameScreenHooks.h"
@@ -251,15 +252,20 @@ void KSVGameSceneController::RoundOver() {
     if (const auto& verdict = GameScreenHooks::Current().answerVerdict) {
         verdict(isCorrect);
     }
-    if (isCorrect && scored->correctPerson) {
-        auto& gallery = ProgressManager<GalleryAchievementManager>("GalleryAchievementManager");
-        if (!gallery.PersonIsUnlocked(*scored->correctPerson)) {
-            gallery.UnlockPerson(*scored->correctPerson);
+    {
+        // The last answer's gallery entry and the game-over bookkeeping reach the store in one
+        // save: a game is counted whole or not at all.
+        const engine::PreferenceBatch bookkeeping;
+        if (isCorrect && scored->correctPerson) {
+            auto& gallery = ProgressManager<GalleryAchievementManager>("GalleryAchievementManager");
+            if (!gallery.PersonIsUnlocked(*scored->correctPerson)) {
+                gallery.UnlockPerson(*scored->correctPerson);
+            }
         }
-    }
-    SwitchOffCurrentToggles();
-    if (gameState->isGameOver()) {
-        GameOver();
+        SwitchOffCurrentToggles();
+        if (gameState->isGameOver()) {
+            GameOver();
+        }
     }
     if (gameOverDialog != nullptr) {
         gameOverDialog->ShowRoundOverDialog(scored, gameState);
@@ -270,6 +276,7 @@ void KSVGameSceneController::GameOver() {
     if (debuggerEnabled) {
         Debug::Log("GameOver");
     }
+    const engine::PreferenceBatch bookkeeping;  // diamonds, level, statistics: one save
     gameState->playState = KSVGameState::PlayState::STATE_OVER;
     engine::PlayerPrefs::SetInt(KSVGameState::HEALTH_DIAMOND_NUMBER_PREF,
                                 gameState->healthDiamonds);

@@ -17,6 +17,7 @@
 #include "look/WidgetsBars.h"
 #include "look/WidgetsButtons.h"
 #include "menus/KSVMainMenuSceneController.h"
+#include "menus/LostProgressNotice.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/ScreenScene.h"
 
@@ -216,6 +217,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     BuildHero(canvas, translator);
     BuildActions(canvas, controller, translator);
     BuildTopBar(canvas, controller);
+    canvas.AddComponent<LostProgressNotice>();  // last, so its dialog lies over everything
 }
 
 }  // namespace Kestrova

@@ -1,6 +1,7 @@
 #pragma once
-// Progress writes are flushed one by one: after a crash the store holds every write made
-// before it, never a half-merged game.
+// A progress write on its own is flushed at once. A group of them that must stay together (the
+// bookkeeping of a game's end) runs inside an engine::PreferenceBatch, which turns these flushes
+// into one save at its end.
 
 #include <cstdint>
 #include <string_view>

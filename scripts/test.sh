@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that no include runs against the library order, installs what is missing, builds and
 # runs every test: the debug build, then the address/undefined-behaviour sanitizer build and the
-# thread sanitizer build.
+# thread sanitizer build; then each fuzz target for a few seconds and a short soak of whole games.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-layers.sh
@@ -13,4 +13,8 @@ for preset in debug asan tsan; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+echo "=== fuzz (a few seconds per target) ==="
+FUZZ_BUILD_JOBS=$jobs scripts/fuzz.sh 3
+echo "=== soak (a short seeded run under the asan build) ==="
+SOAK_NO_BUILD=1 scripts/soak.sh 12 1
 echo "all tests passed"

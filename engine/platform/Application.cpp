@@ -8,6 +8,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/detail/Address.h"
 #include "engine/platform/detail/ProcessLauncher.h"
 
 namespace engine {
@@ -85,22 +86,6 @@ std::filesystem::path DefaultAssetsFolder() {
         return std::filesystem::path(INSTALLED_ASSETS_FOLDER);
     }();
     return found;
-}
-
-// "scheme:" as in RFC 3986: a letter, then letters, digits, '+', '-', '.'.
-bool HasScheme(std::string_view url) {
-    const std::size_t colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0 ||
-        std::isalpha(static_cast<unsigned char>(url[0])) == 0) {
-        return false;
-    }
-    for (const char c : url.substr(0, colon)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) == 0 && c != '+' && c != '-' && c != '.') {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -214,7 +199,7 @@ void Application::ClearQuitRequest() {
 }
 
 bool Application::OpenURL(std::string_view url) {
-    if (!HasScheme(url)) {
+    if (!detail::HasScheme(url)) {
         Debug::LogWarning(
             Format("Application: OpenURL refused \"{0}\": not an address with a scheme", url));
         return false;

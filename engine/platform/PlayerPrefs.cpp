@@ -10,10 +10,6 @@ namespace {
 
 std::atomic<PreferenceStore*> installed{nullptr};
 
-// Save groups open on this thread, and whether a Save() was held meanwhile.
-thread_local int openSaveGroups = 0;
-thread_local bool heldSave = false;
-
 PreferenceStore& BuiltIn() {
     static PreferenceStore inMemory;
     return inMemory;
@@ -67,23 +63,7 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
-    if (openSaveGroups > 0) {
-        heldSave = true;
-        return true;
-    }
     return store().Save();
-}
-
-PlayerPrefs::SaveGroup::SaveGroup() {
-    ++openSaveGroups;
-}
-
-PlayerPrefs::SaveGroup::~SaveGroup() {
-    if (--openSaveGroups > 0 || !heldSave) {
-        return;
-    }
-    heldSave = false;
-    store().Save();  // a failure is logged by the store, which keeps the values for a later one
 }
 
 }  // namespace engine

@@ -25,21 +25,8 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Flushes the store. While a SaveGroup is open on this thread the flush is held (true is
-    // returned) and made once when the outermost group closes.
+    // Flushes the store (inside a PreferenceBatch the flush waits for the batch's end).
     static bool Save();
-
-    // Writes that must reach the file together, or not at all: every Save() made on this thread
-    // while the group lives is held, and one Save() of the store, holding all of them, is made
-    // when the outermost group ends (only if a Save() was asked for). After a crash before that
-    // flush the file still holds the state from before the group.
-    class SaveGroup {
-    public:
-        SaveGroup();
-        ~SaveGroup();
-        SaveGroup(const SaveGroup&) = delete;
-        SaveGroup& operator=(const SaveGroup&) = delete;
-    };
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include <array>
-#include <system_error>
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
@@ -103,11 +102,43 @@ std::vector<std::string> PreferenceStore::keys() const {
 
 bool PreferenceStore::Save() {
     std::lock_guard lock(mutex);
+    if (batchDepth > 0) {
+        savePending = true;
+        return true;
+    }
+    return SaveLocked();
+}
+
+void PreferenceStore::BeginBatch() {
+    std::lock_guard lock(mutex);
+    ++batchDepth;
+}
+
+bool PreferenceStore::EndBatch() {
+    std::lock_guard lock(mutex);
+    if (batchDepth == 0) {
+        Debug::LogWarning("PreferenceStore: EndBatch() without a batch");
+        return true;
+    }
+    if (--batchDepth > 0 || !savePending) {
+        return true;
+    }
+    savePending = false;
+    return SaveLocked();
+}
+
+bool PreferenceStore::progressLost() const {
+    std::lock_guard lock(mutex);
+    return lost;
+}
+
+bool PreferenceStore::SaveLocked() {
     // Nothing changed since the last load or save: the file already holds these values, and a
     // durable write costs two fsyncs.
     if (file.empty() || !unsaved) {
         return true;
     }
+    KeepPrevious();
     std::string error;
     if (!detail::WriteFileAtomically(file, detail::EncodePreferences(values), error)) {
         Debug::LogError(
@@ -117,43 +148,6 @@ bool PreferenceStore::Save() {
     }
     unsaved = false;
     return true;
-}
-
-void PreferenceStore::Load() {
-    std::error_code statusError;
-    const auto status = std::filesystem::status(file, statusError);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return;
-    }
-    std::string error;
-    const std::optional<std::string> bytes = detail::ReadWholeFile(file, error);
-    if (!bytes) {
-        SetAside("it cannot be read: " + error);
-        return;
-    }
-    std::optional<detail::PreferenceMap> decoded = detail::DecodePreferences(*bytes, error);
-    if (!decoded) {
-        SetAside("it is damaged: " + error);
-        return;
-    }
-    values = std::move(*decoded);
-}
-
-void PreferenceStore::SetAside(const std::string& reason) {
-    const std::filesystem::path aside = detail::AsideName(file);
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (error) {
-        Debug::LogError(
-            Format("PreferenceStore: the store file \"{0}\" was not loaded because {1}; "
-                   "it could not be set aside ({2}) and the store starts empty",
-                   file.string(), reason, error.message()));
-        return;
-    }
-    Debug::LogError(
-        Format("PreferenceStore: the store file \"{0}\" was not loaded because {1}; "
-               "it was set aside as \"{2}\" and the store starts empty",
-               file.string(), reason, aside.string()));
 }
 
 }  // namespace engine

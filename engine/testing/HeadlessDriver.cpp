@@ -10,33 +10,11 @@
 #include "engine/platform/Debug.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/EngineHost.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectMask.h"
+#include "engine/testing/TapCheck.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine::testing {
-
-namespace {
-
-const RectF CANVAS_RECT{0.f, 0.f, Renderer::CANVAS_WIDTH, Renderer::CANVAS_HEIGHT};
-
-// The part of the object's rectangle that masks above it leave visible.
-RectF VisibleRect(const GameObject& object, const RectTransform& rect) {
-    RectF visible = rect.GetCanvasRect().Intersect(CANVAS_RECT);
-    for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) {
-        const auto* mask = o->GetComponent<RectMask>();
-        if (mask != nullptr && mask->enabled()) {
-            if (const auto* maskRect = o->GetComponent<RectTransform>()) {
-                visible = visible.Intersect(maskRect->GetCanvasRect());
-            }
-        }
-    }
-    return visible;
-}
-
-}  // namespace
 
 std::unique_ptr<HeadlessDriver> HeadlessDriver::Start(EngineOptions options) {
     options.headless = true;
@@ -82,15 +60,23 @@ void HeadlessDriver::RunFor(double seconds) {
     }
 }
 
-bool HeadlessDriver::Tap(std::string_view path) {
-    const auto center = CenterOf(path);
-    if (!center) {
-        Debug::LogError("HeadlessDriver: cannot tap \"" + std::string(path) +
-                        "\": no such object with a rectangle");
-        return false;
+std::string HeadlessDriver::TryTap(std::string_view path) {
+    const GameObject* object = Find(path);
+    const TapVerdict verdict = object != nullptr ? TapCheck::Examine(*object)
+                                                 : TapVerdict{false, {}, "there is no such object"};
+    if (!verdict.ok) {
+        return "cannot tap \"" + std::string(path) + "\": " + verdict.refusal;
     }
-    TapAt(*center);
-    return true;
+    TapAt(verdict.point);
+    return "";
+}
+
+bool HeadlessDriver::Tap(std::string_view path) {
+    const std::string refusal = TryTap(path);
+    if (!refusal.empty()) {
+        Debug::LogError("HeadlessDriver: " + refusal);
+    }
+    return refusal.empty();
 }
 
 void HeadlessDriver::TapAt(PointF canvasPoint) {
@@ -197,19 +183,60 @@ std::optional<std::string> HeadlessDriver::GetText(std::string_view path) const 
 }
 
 bool HeadlessDriver::IsVisible(std::string_view path) const {
-    GameObject* object = Find(path);
-    if (object == nullptr || !object->activeInHierarchy() || object->isDestroyQueued()) {
-        return false;
+    const GameObject* object = Find(path);
+    return object != nullptr && TapCheck::IsVisible(*object);
+}
+
+std::vector<TreeEntry> HeadlessDriver::Tree(std::string_view path) const {
+    std::vector<GameObject*> tops;
+    if (path.empty()) {
+        for (Scene* scene : runtime().loadedScenes()) {
+            for (std::size_t i = 0; i < scene->rootCount(); ++i) {
+                if (!scene->GetRoot(i).isDestroyQueued()) {
+                    tops.push_back(&scene->GetRoot(i));
+                }
+            }
+        }
+    } else if (GameObject* top = Find(path)) {
+        tops.push_back(top);
     }
-    const auto* canvas = object->GetComponentInParent<Canvas>();
-    const auto* rect = object->GetComponent<RectTransform>();
-    if (canvas == nullptr || !canvas->enabled() || rect == nullptr) {
-        return false;
+    std::vector<TreeEntry> entries;
+    for (GameObject* top : tops) {
+        top->VisitTree(
+            [this, &entries](GameObject& object) {
+                if (!TapCheck::IsVisible(object)) {
+                    return;
+                }
+                TreeEntry entry;
+                entry.path = object.GetPath();
+                if (const Text* label = object.GetComponent<Text>()) {
+                    entry.text = label->text();
+                }
+                // A path that finds another object (a sibling of the same name) cannot be
+                // tapped by path.
+                entry.tappable = Find(entry.path) == &object && TapCheck::Examine(object).ok;
+                entries.push_back(std::move(entry));
+            },
+            false);
     }
-    if (CanvasGroup::EffectAt(*object).alpha <= 0.f) {
-        return false;
+    return entries;
+}
+
+std::string HeadlessDriver::TreeText(std::string_view path) const {
+    std::string text;
+    for (const TreeEntry& entry : Tree(path)) {
+        text += entry.tappable ? "tap  " : "-    ";
+        text += entry.path;
+        if (!entry.text.empty()) {
+            std::string shown = entry.text;
+            for (char& c : shown) {
+                c = c == '\n' ? ' ' : c;
+            }
+            text += "  \"" + shown + "\"";
+        }
+        text += '\n';
     }
-    return !VisibleRect(*object, *rect).IsEmpty();
+    return text;
 }
 
 std::optional<PointF> HeadlessDriver::CenterOf(std::string_view path) const {

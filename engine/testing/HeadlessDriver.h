@@ -22,10 +22,17 @@ namespace engine::testing {
 
 class EngineHost;
 
+struct TreeEntry {
+    std::string path;
+    std::string text;  // the label on the object itself; empty when it has none
+    bool tappable = false;
+};
+
 // Runs the engine headless on a virtual clock and plays the player: taps objects, presses
 // keys, reads labels, takes pictures. Every action goes through the real input routing and
-// takes whole frames (a tap is a press frame and a release frame), so what a player could not
-// tap (covered, hidden, not interactable) is not tapped here either.
+// takes whole frames (a tap is a press frame and a release frame). A tap names an object and is
+// refused when a player could not tap it, so a script naming a wrong or hidden object fails
+// instead of pressing whatever lies at that point.
 //
 // Objects are addressed by path from a root object of any loaded scene: "Canvas/Panel/Ok".
 class HeadlessDriver {
@@ -44,9 +51,13 @@ public:
     // Steps frames until `seconds` of unscaled time have passed.
     void RunFor(double seconds);
 
-    // Presses and releases the pointer at the centre of the object's rectangle; false (logged)
-    // when there is no such object or it has no rectangle. Whether anything was hit is up to
-    // the routing.
+    // Presses and releases the pointer at the centre of the object as a player would, or
+    // refuses when a player could not: the object is missing, inactive in the hierarchy, fully
+    // transparent, not interactable, outside the canvas, or covered at its centre by another
+    // control. The refusal says why ("cannot tap \"P\": it is covered at its centre by
+    // \"Q\""); empty when tapped.
+    std::string TryTap(std::string_view path);
+    // TryTap with the refusal logged as an error; false when refused.
     bool Tap(std::string_view path);
     void TapAt(PointF canvasPoint);
     // Two taps whose four events arrive together in one frame, as a quick double tap does on
@@ -73,6 +84,11 @@ public:
     // shows on the canvas (not clipped away by a mask).
     bool IsVisible(std::string_view path) const;
     std::optional<PointF> CenterOf(std::string_view path) const;
+    // The visible objects at and under `path` (every loaded scene's when empty), in drawing
+    // order, each with its path, its own label's text and whether Tap() would take it.
+    std::vector<TreeEntry> Tree(std::string_view path = {}) const;
+    // Tree() one object a line: "tap  Canvas/Ok  \"OK\"" or "-    Canvas/Title  \"Hello\"".
+    std::string TreeText(std::string_view path = {}) const;
 
     // Draws a fresh frame's picture to a PNG file (folders are made); false (logged) on failure.
     bool Capture(const std::filesystem::path& file);

@@ -22,7 +22,9 @@ struct ScriptResult {
 // | command                  | does                                                      |
 // |--------------------------|-----------------------------------------------------------|
 // | load SCENE               | loads a registered scene in place of the loaded ones      |
-// | tap PATH                 | taps the object's centre (fails when there is no object)  |
+// | tap PATH                 | taps the object as a player would; fails, saying why, when |
+// |                          | a player could not (missing, inactive, transparent, not   |
+// |                          | interactable, outside the canvas, covered by another one) |
 // | wait SECONDS             | runs frames for that much time                            |
 // | step [FRAMES]            | runs frames (1 by default)                                |
 // | key back / key NAME      | presses a key (Escape is Back): enter, space, tab, 1 ...  |
@@ -31,6 +33,8 @@ struct ScriptResult {
 // | expect-text PATH TEXT    | the label's text is TEXT (the rest of the line)           |
 // | expect-visible PATH      | the object is visible                                     |
 // | expect-hidden PATH       | the object is not visible (or does not exist)             |
+// | tree [PATH]              | prints the visible objects under PATH (every scene's      |
+// |                          | without one): path, text, and "tap" when tappable         |
 // A PATH or SCENE with spaces is written in double quotes.
 ScriptResult RunScriptText(HeadlessDriver& driver, std::string_view text,
                            std::string_view sourceName = "script");

@@ -14,6 +14,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PreferenceBatch.h"
 #include "progress/LevelAchievementManager.h"
 #include "screens/category/KSVUnlockLevelDialogManager.h"
 #include "screens/category/UnlockDialogHooks.h"
@@ -121,7 +122,7 @@ void KSVUnlockLevelDialogWindow::OKUnlockLevel(std::int32_t price, std::int32_t 
     }
     {
         // Each step below flushes on its own; held together they reach the file in one write.
-        PlayerPrefs::SaveGroup purchase;
+        const engine::PreferenceBatch purchase;
         const std::int32_t left = Spend(StoredDiamonds(), price);
         PlayerPrefs::SetInt(KSVGameState::HEALTH_DIAMOND_NUMBER_PREF, left);
         PlayerPrefs::Save();

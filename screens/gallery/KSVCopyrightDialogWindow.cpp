@@ -27,6 +27,14 @@ std::string Lang(std::string_view key, std::string_view defaultText) {
     return TextLookup::GetLangStringWithDefault(key, defaultText);
 }
 
+// "Public Domain (painting dated 1776 in the caption)": the basis says why the licence applies.
+std::string LicenseNameOf(const KSVPerson::KSVImage& image) {
+    if (image.licenseBasis.empty()) {
+        return image.licenseName;
+    }
+    return engine::Format("{0} ({1})", image.licenseName, image.licenseBasis);
+}
+
 // Opens the page in the browser; no address opens nothing (a bare "https://" would).
 std::function<void()> OpenPage(const std::string& address) {
     if (address.empty()) {
@@ -56,7 +64,7 @@ void KSVCopyrightDialogWindow::ShowCopyrightDialog(const KSVPerson& person,
     }
     copyrightDialogGameManager->ShowCopyrightDialog(
         Lang(TITLE_KEY, TITLE_DEFAULT), Lang(AUTHOR_KEY, AUTHOR_DEFAULT), image.author,
-        Lang(SOURCE_KEY, SOURCE_DEFAULT), image.licenseName, Lang(LICENSE_KEY, LICENSE_DEFAULT),
+        Lang(SOURCE_KEY, SOURCE_DEFAULT), LicenseNameOf(image), Lang(LICENSE_KEY, LICENSE_DEFAULT),
         KSVGameDialogManager::DialogEvent{}, OpenPage(image.sourceLink),
         OpenPage(image.licenseLink), dialogType);
 }

@@ -151,15 +151,27 @@ void KSVGallerySceneController::InitGallery() {
 }
 
 void KSVGallerySceneController::ButtonLeftClick() {
+    if (!HasPages()) {
+        return;
+    }
     quizPageIndex = quizPageIndex - 1 < 0 ? quizPagesNumber - 1 : quizPageIndex - 1;
     currentIndexList = quizPageIndex * PERSON_NUMBER_TO_SHOW;
     ShowPage();
 }
 
 void KSVGallerySceneController::ButtonRightClick() {
+    if (!HasPages()) {
+        return;
+    }
     quizPageIndex = quizPageIndex + 1 >= quizPagesNumber ? 0 : quizPageIndex + 1;
     currentIndexList = quizPageIndex * PERSON_NUMBER_TO_SHOW;
     ShowPage();
+}
+
+// The page buttons can be pressed while the persons are still being read: there is no page
+// to turn to until they are in.
+bool KSVGallerySceneController::HasPages() const {
+    return built_ && quizPagesNumber > 0;
 }
 
 void KSVGallerySceneController::ShowPage() {

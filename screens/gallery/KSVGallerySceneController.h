@@ -89,6 +89,7 @@ protected:
 private:
     void GatherRows();
     void ShowPage();
+    bool HasPages() const;
     // Asks for the portraits of the page shown and the next; rows show theirs once decoded.
     void KeepPagePictures();
     void ShowDecodedPortraits();

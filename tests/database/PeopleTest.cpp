@@ -104,6 +104,24 @@ TEST_F(PeopleTest, InterfaceLanguagePicksNamesAndPages) {
     EXPECT_EQ(FindPerson(people, 2)->name, "人物 02");
 }
 
+TEST_F(PeopleTest, TheGalleryListCarriesTheLicenceBasisWhereTheDatabaseHasIt) {
+    PackageFixture();
+    SQLDatabaseManager& db = StartManager();
+    const SQLDatabaseManager::PeopleList people = db.GetAllActivePeopleFromDbList();
+    ASSERT_NE(FindPerson(people, 3), nullptr);
+    EXPECT_EQ(FindPerson(people, 3)->image->licenseName, "Public Domain");
+    EXPECT_EQ(FindPerson(people, 3)->image->licenseBasis, "painting dated 1776 in the caption");
+    ASSERT_NE(FindPerson(people, 6), nullptr);
+    EXPECT_EQ(FindPerson(people, 6)->image->licenseBasis, "");
+    // A copy written before the column existed still gives every person, without a basis.
+    ExecuteSql(working(), "ALTER TABLE corr_images DROP COLUMN license_basis;");
+    const SQLDatabaseManager::PeopleList older = db.GetAllActivePeopleFromDbList();
+    EXPECT_EQ(older.size(), people.size());
+    ASSERT_NE(FindPerson(older, 3), nullptr);
+    EXPECT_EQ(FindPerson(older, 3)->image->licenseBasis, "");
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+}
+
 TEST_F(PeopleTest, InactivePersonsAndRowsWithoutNameOrPortraitAreLeftOut) {
     PackageFixture();
     SQLDatabaseManager& db = StartManager();
@@ -192,6 +210,8 @@ TEST_F(PeopleTest, NoTextFromTheDatabaseOrTheStoreReachesSql) {
         head,
         head + "ORDER BY RANDOM() LIMIT N",
         head + "AND person.id NOT LIKE (N)ORDER BY RANDOM() LIMIT N",
+        SQLiter::SQLQueryBuilder::CreateQueryHasLicenseBasis(),
+        SQLiter::SQLQueryBuilder::CreateQueryLicenseBases(),
     };
     const std::regex sqlLine("SQLiter\\.SQLiteDatabase: (query|statement): (.*)");
     int texts = 0;
@@ -202,8 +222,9 @@ TEST_F(PeopleTest, NoTextFromTheDatabaseOrTheStoreReachesSql) {
             EXPECT_EQ(allowed.count(masked(match[2].str())), 1u) << line.text;
         }
     }
-    // start-up 4 + 1; quiz: version logs 2, questions 1, wrong answers 50; all persons 1
-    EXPECT_EQ(texts, 5 + 2 + 1 + 50 + 1);
+    // start-up 4 + 1; quiz: version logs 2, questions 1, wrong answers 50; all persons 1 + the
+    // two licence-basis reads
+    EXPECT_EQ(texts, 5 + 2 + 1 + 50 + 1 + 2);
     EXPECT_EQ(quiz.size(), 50u);
     ASSERT_EQ(people.size(), 57u);
     ASSERT_NE(FindPerson(people, 1), nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/PreferenceBatch.h"
 #include "engine/platform/PreferenceStore.h"
 #include "tests/support/TempFolder.h"
 
@@ -34,9 +35,9 @@ TEST(PlayerPrefsTest, ForwardsToTheInstalledStoreAndFallsBackToTheBuiltInOne) {
     EXPECT_FALSE(PlayerPrefs::HasKey("builtIn"));
 }
 
-// A group's writes reach the file in one flush at its end, never one by one; a nested group
-// does not flush early, and a group in which nothing asked for a save writes nothing.
-TEST(PlayerPrefsTest, ASaveGroupFlushesItsWritesOnceAtItsEnd) {
+// A batch's writes reach the file in one flush at its end, never one by one; a nested batch
+// does not flush early, and a batch in which nothing asked for a save writes nothing.
+TEST(PlayerPrefsTest, ABatchFlushesItsWritesOnceAtItsEnd) {
     test_support::TempFolder folder;
     PreferenceStore fileStore(folder.path() / "prefs.kvs");
     PlayerPrefs::Use(&fileStore);
@@ -44,11 +45,11 @@ TEST(PlayerPrefsTest, ASaveGroupFlushesItsWritesOnceAtItsEnd) {
         return PreferenceStore(fileStore.path()).GetInt(key, -1);
     };
     {
-        PlayerPrefs::SaveGroup outer;
+        const PreferenceBatch outer;
         PlayerPrefs::SetInt("diamonds", 0);
         EXPECT_TRUE(PlayerPrefs::Save());
         {
-            PlayerPrefs::SaveGroup inner;
+            const PreferenceBatch inner;
             PlayerPrefs::SetInt("2_level", 1);
             EXPECT_TRUE(PlayerPrefs::Save());
         }
@@ -59,11 +60,11 @@ TEST(PlayerPrefsTest, ASaveGroupFlushesItsWritesOnceAtItsEnd) {
     EXPECT_EQ(onDisk("2_level"), 1);
 
     {
-        PlayerPrefs::SaveGroup unsaved;
+        const PreferenceBatch unsaved;
         PlayerPrefs::SetInt("3_level", 1);
     }
     EXPECT_EQ(onDisk("3_level"), -1);
-    PlayerPrefs::Save();  // outside a group a save writes at once
+    PlayerPrefs::Save();  // outside a batch a save writes at once
     EXPECT_EQ(onDisk("3_level"), 1);
     PlayerPrefs::Use(nullptr);
 }

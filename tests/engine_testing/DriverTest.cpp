@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 #include <filesystem>
 #include <memory>
@@ -12,6 +16,8 @@
 #include "engine/testing/DemoScene.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
@@ -24,7 +30,7 @@ constexpr const char* PANEL = "DemoCanvas/Panel";
 
 // The demo scene in English, headless at the default phone size.
 class DriverTest : public testing::Test {
-protected:
+public:
     void SetUp() override {
         engine::testing::EngineOptions options;
         options.language = "en";
@@ -55,12 +61,82 @@ TEST_F(DriverTest, AButtonUnderAnOpenPanelIsNotClicked) {
     EXPECT_FALSE(driver->IsVisible(PANEL));
     ASSERT_TRUE(driver->Tap("DemoCanvas/OpenPanelButton"));
     EXPECT_TRUE(driver->IsVisible(PANEL));
-    ASSERT_TRUE(driver->Tap(TAP_BUTTON));
+    // A finger at the button's centre lands on the panel: the routing sends it no click.
+    driver->TapAt(*driver->CenterOf(TAP_BUTTON));
     EXPECT_EQ(driver->GetText(TAP_COUNT), "Taps: 0");
     ASSERT_TRUE(driver->Tap("DemoCanvas/Panel/Card/CloseButton"));
     EXPECT_FALSE(driver->IsVisible(PANEL));
     ASSERT_TRUE(driver->Tap(TAP_BUTTON));
     EXPECT_EQ(driver->GetText(TAP_COUNT), "Taps: 1");
+}
+
+// Each way a player could not tap an object: the tap is refused, saying why, and nothing on
+// the screen is pressed in its place.
+TEST_F(DriverTest, ATapAPlayerCouldNotMakeIsRefusedWithTheReason) {
+    struct Case {
+        const char* name;
+        std::function<void(DriverTest&)> arrange;
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", [](DriverTest&) {}, "DemoCanvas/NoSuchButton", "there is no such object"},
+        {"hidden", [](DriverTest&) {}, "DemoCanvas/Panel/Card/CloseButton",
+         "it is inactive in the hierarchy (\"DemoCanvas/Panel\" is switched off)"},
+        {"covered", [](DriverTest& t) { ASSERT_TRUE(t.driver->Tap("DemoCanvas/OpenPanelButton")); },
+         TAP_BUTTON, "it is covered at its centre by \"DemoCanvas/Panel"},
+        {"not interactable", [](DriverTest&) {}, "DemoCanvas/DisabledButton",
+         "it is not interactable"},
+        {"fully transparent",
+         [](DriverTest& t) {
+             t.driver->Find(TAP_BUTTON)->AddComponent<engine::CanvasGroup>().SetAlpha(0.f);
+         },
+         TAP_BUTTON, "it is fully transparent"},
+        {"outside the canvas",
+         [](DriverTest& t) {
+             t.ComponentAt<engine::RectTransform>(TAP_BUTTON).SetAnchoredPosition({5000.f, 0.f});
+         },
+         TAP_BUTTON, "it is outside the canvas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(driver->LoadScene(engine::testing::DEMO_SCENE_NAME));
+        int disabledClicks = 0;
+        ComponentAt<engine::Button>("DemoCanvas/DisabledButton").onClick().AddListener([&] {
+            ++disabledClicks;
+        });
+        c.arrange(*this);
+        driver->Step();
+        engine::ScopedLogCapture log;
+        const std::string refusal = driver->TryTap(c.path);
+        EXPECT_THAT(refusal, testing::StartsWith("cannot tap \"" + std::string(c.path) + "\": "));
+        EXPECT_THAT(refusal, testing::HasSubstr(c.reason));
+        EXPECT_FALSE(driver->Tap(c.path));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.reason));
+        driver->Step();
+        EXPECT_EQ(driver->GetText(TAP_COUNT), "Taps: 0");
+        EXPECT_EQ(disabledClicks, 0);
+    }
+}
+
+TEST_F(DriverTest, TheTreeListsWhatShowsAndWhatCanBeTapped) {
+    const std::string closed = driver->TreeText();
+    EXPECT_THAT(closed, testing::HasSubstr("tap  DemoCanvas/TapButton\n"));
+    EXPECT_THAT(closed, testing::HasSubstr("-    DemoCanvas/TapCount/Label  \"Taps: 0\"\n"));
+    EXPECT_THAT(closed, testing::HasSubstr("-    DemoCanvas/DisabledButton\n"));
+    EXPECT_THAT(closed, testing::Not(testing::HasSubstr("DemoCanvas/Panel")));
+
+    ASSERT_TRUE(driver->Tap("DemoCanvas/OpenPanelButton"));
+    const auto panel = driver->Tree(PANEL);
+    ASSERT_FALSE(panel.empty());
+    EXPECT_EQ(panel.front().path, PANEL);
+    const auto close = std::find_if(panel.begin(), panel.end(), [](const auto& entry) {
+        return entry.path == "DemoCanvas/Panel/Card/CloseButton";
+    });
+    ASSERT_NE(close, panel.end());
+    EXPECT_TRUE(close->tappable);
+    EXPECT_THAT(driver->TreeText(), testing::HasSubstr("-    DemoCanvas/TapButton\n"))
+        << "under the open panel";
 }
 
 TEST_F(DriverTest, ATapOnAToggleOfAGroupSwitchesTheOtherOff) {
@@ -81,7 +157,7 @@ TEST_F(DriverTest, ANonInteractableButtonIgnoresTaps) {
     ComponentAt<engine::Button>("DemoCanvas/DisabledButton").onClick().AddListener([&] {
         ++clicks;
     });
-    ASSERT_TRUE(driver->Tap("DemoCanvas/DisabledButton"));
+    driver->TapAt(*driver->CenterOf("DemoCanvas/DisabledButton"));
     EXPECT_EQ(clicks, 0);
 }
 

@@ -37,6 +37,7 @@ protected:
 };
 
 TEST_F(ScriptRunnerTest, APlayerSessionRunsAndItsExpectationsHold) {
+    testing::internal::CaptureStdout();
     const auto result = RunScriptText(*driver, R"(# a short session
 load DemoScene
 expect-text DemoCanvas/TapCount Taps: 0
@@ -45,15 +46,17 @@ wait 0.5
 expect-text DemoCanvas/TapCount "Taps: 1"
 tap DemoCanvas/OpenPanelButton
 expect-visible DemoCanvas/Panel
-tap DemoCanvas/TapButton
-expect-text DemoCanvas/TapCount Taps: 1
+tree DemoCanvas/Panel
 key back
 expect-hidden DemoCanvas/Panel
 step 2
 shot shots/session.png
 )");
     EXPECT_TRUE(result.ok) << testing::PrintToString(result.failures);
-    EXPECT_EQ(result.linesRun, 13);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result.linesRun, 12);
+    EXPECT_THAT(printed, HasSubstr("tap  DemoCanvas/Panel/Card/CloseButton"));
+    EXPECT_THAT(printed, testing::Not(HasSubstr("DemoCanvas/TapButton"))) << "not under the path";
     EXPECT_TRUE(std::filesystem::exists(dataDir / "shots/session.png"));
 }
 
@@ -78,18 +81,26 @@ TEST_F(ScriptRunnerTest, EveryFailedLineIsReportedWithItsNumber) {
                                       "load DemoScene\n"
                                       "expect-text DemoCanvas/TapCount Taps: 5\n"
                                       "tap DemoCanvas/Missing\n"
+                                      "tap DemoCanvas/Panel/Card/CloseButton\n"
+                                      "step nan\n"
+                                      "wait nan\n"
+                                      "tree DemoCanvas/Missing\n"
                                       "wait soon\n"
                                       "key shift+nokey\n"
                                       "jump\n"
                                       "expect-visible DemoCanvas/Panel\n",
                                       "session.txt");
     EXPECT_FALSE(result.ok);
-    EXPECT_THAT(result.failures,
-                ElementsAre(HasSubstr("session.txt:2: \"DemoCanvas/TapCount\" shows \"Taps: 0\""),
-                            HasSubstr("session.txt:3:"), HasSubstr("session.txt:4:"),
-                            HasSubstr("session.txt:5: unknown key \"nokey\""),
-                            HasSubstr("session.txt:6: unknown"),
-                            HasSubstr("session.txt:7:")));
+    EXPECT_THAT(
+        result.failures,
+        ElementsAre(HasSubstr("session.txt:2: \"DemoCanvas/TapCount\" shows \"Taps: 0\""),
+                    HasSubstr("session.txt:3: cannot tap \"DemoCanvas/Missing\""),
+                    HasSubstr("session.txt:4: cannot tap \"DemoCanvas/Panel/Card/"
+                              "CloseButton\": it is inactive in the hierarchy"),
+                    HasSubstr("session.txt:5: step needs"), HasSubstr("session.txt:6: wait needs"),
+                    HasSubstr("session.txt:7: no object"), HasSubstr("session.txt:8:"),
+                    HasSubstr("session.txt:9: unknown key \"nokey\" in \"shift+nokey\""),
+                    HasSubstr("session.txt:10: unknown"), HasSubstr("session.txt:11:")));
 }
 
 TEST_F(ScriptRunnerTest, AScriptFileIsReadAndAMissingOneFails) {

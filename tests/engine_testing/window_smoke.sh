@@ -27,7 +27,7 @@ wait_for_line() {
 
 window=""
 for _ in $(seq 1 300); do
-    window=$(xdotool search --name '^Kestrova$' 2>/dev/null | head -n 1)
+    window=$(xdotool search --onlyvisible --name '^Kestrova$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.1
 done
@@ -38,6 +38,8 @@ sleep 0.5
 # The tap button's centre: canvas (284, 790) in a 540 x 960 window is half of that. A busy
 # machine may map the window late, so the click is tried a few times.
 for _ in 1 2 3 4 5; do
+    # SDL may replace its first window while it sets up the renderer: look it up each time.
+    window=$(xdotool search --onlyvisible --name '^Kestrova$' 2>/dev/null | tail -n 1)
     xdotool mousemove --window "$window" 142 395
     sleep 0.2
     xdotool click 1

@@ -380,8 +380,10 @@ TEST_F(GameFlowTest, ADoubleTapOnTheRoundOverOkPicksNothingOnTheNextQuestion) {
         EXPECT_EQ(player.state().currentQuestionIndex, 1);
         EXPECT_EQ(player.controller()->GetPlayerAnswerToggle(), nullptr);
         EXPECT_TRUE(player.controller()->isAnswerButtonIdleAnimationMode());
-        // A tap of a later frame is the player's own.
-        ASSERT_TRUE(player.driver->Tap(testing::ROUND_OVER_CONTINUE));
+        // A tap of a later frame at the same place is the player's own.
+        const auto okPlace = player.driver->CenterOf(testing::ROUND_OVER_CONTINUE);
+        ASSERT_TRUE(okPlace.has_value());
+        player.driver->TapAt(*okPlace);
         EXPECT_NE(player.controller()->GetPlayerAnswerToggle(), nullptr);
     }
 }

@@ -1,6 +1,7 @@
 // The built dialogs in a small scene of their own, headless, in five languages: pictures kept
 // under artefacts/dialogs/ to be looked at, every label fitting its box, and the player's taps
 // reaching only the dialog that is up.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -220,8 +221,10 @@ TEST(DialogTaps, ThePlayerReachesOnlyTheDialogThatIsUp) {
 
     scene.dialogs->sureDialog.ShowSureMainMenuDialog();
     driver.RunFor(0.3);
-    ASSERT_TRUE(driver.Tap("Canvas/Beneath"));
-    EXPECT_EQ(scene.beneathPresses, 1) << "the backdrop swallows the tap";
+    EXPECT_THAT(driver.TryTap("Canvas/Beneath"),
+                ::testing::HasSubstr("is covered at its centre by \"Canvas/SureDialog/"));
+    driver.TapAt(*driver.CenterOf("Canvas/Beneath"));
+    EXPECT_EQ(scene.beneathPresses, 1) << "the dialog swallows a finger put there anyway";
     EXPECT_TRUE(driver.IsVisible("Canvas/SureDialog"));
 
     ASSERT_TRUE(driver.Tap("Canvas/SureDialog/Card/NoButton"));

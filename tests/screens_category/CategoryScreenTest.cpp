@@ -1,6 +1,7 @@
 // The level selection screen through the headless driver, loaded with the scene flow: what a
 // fresh store and a store with results show, which rows can be played or bought, paging, the
 // test mode, starting a level from its row, and the ways back.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -206,8 +207,14 @@ TEST(CategoryScreen, APlayableRowStartsItsLevelGame) {
 TEST(CategoryScreen, ALockedRowStartsNothing) {
     Screens screens(CategoryFirst());
     ASSERT_NE(screens.driver, nullptr);
-    ASSERT_TRUE(screens.driver->Tap(LevelButton(3)));
-    ASSERT_TRUE(screens.driver->Tap(UnlockButton(3)));
+    // Level 3 cannot be played or bought before level 2: both its buttons are off, and a press
+    // at their place reaches nothing.
+    for (const std::string& button : {LevelButton(3), UnlockButton(3)}) {
+        EXPECT_THAT(screens.driver->TryTap(button), ::testing::HasSubstr("not interactable"));
+        const auto centre = screens.driver->CenterOf(button);
+        ASSERT_TRUE(centre.has_value()) << button;
+        screens.driver->TapAt(*centre);
+    }
     screens.driver->Step(2);
     EXPECT_EQ(engine::FindObjectByName("GameSettings"), nullptr);
     EXPECT_FALSE(screens.driver->IsVisible(DIALOG));

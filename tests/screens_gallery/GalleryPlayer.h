@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -132,11 +133,15 @@ public:
     }
 
     // Taps the menu's gallery button and steps until the list is read and the shown page's
-    // portraits are decoded; false after five seconds.
-    bool OpenGallery() {
+    // portraits are decoded; false after five seconds. whileReading runs once the screen shows,
+    // before the persons are in.
+    bool OpenGallery(const std::function<void()>& whileReading = {}) {
         if (!driver->Tap(GALLERY_BUTTON) ||
             !test_support::StepUntilShown(*driver, KSVSceneLoadingHelper::GALLERY_SCENE, 150)) {
             return false;
+        }
+        if (whileReading) {
+            whileReading();
         }
         // The reading is over when its adapter has run the gallery's InitGallery and gone
         // inactive again.

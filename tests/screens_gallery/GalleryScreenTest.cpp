@@ -94,6 +94,21 @@ std::vector<RowView> Page(const GalleryPlayer& player) {
     return rows;
 }
 
+// The page buttons show before the persons are read; pressing them then turns no page.
+TEST(GalleryScreen, PageButtonsPressedWhileReadingTurnNothing) {
+    GalleryPlayer player(TwentyFiveOf120());
+    ASSERT_TRUE(player.started);
+    ASSERT_TRUE(player.OpenGallery([&] {
+        ASSERT_NE(GalleryPlayer::controller(), nullptr);
+        ASSERT_EQ(GalleryPlayer::controller()->quizPagesNumber, 0);  // still reading
+        EXPECT_TRUE(player.driver->Tap(PREVIOUS));
+        EXPECT_TRUE(player.driver->Tap(NEXT));
+        EXPECT_TRUE(player.driver->Tap(PREVIOUS));
+    }));
+    EXPECT_EQ(player.Text(PAGE), "1/12");
+    EXPECT_EQ(Row(player, 1), ExpectedIdentified().front());
+}
+
 TEST(GalleryScreen, TwentyFiveOf120ShowTheirPagesThenLockedOnes) {
     GalleryPlayer player(TwentyFiveOf120());
     ASSERT_TRUE(player.started);
@@ -197,6 +212,18 @@ TEST(GalleryScreen, TheCopyrightDialogCreditsThePortraitAndOpensItsLinks) {
     ASSERT_TRUE(player.driver->Tap(DIALOG + "YesButton"));
     player.driver->RunFor(0.3);
     EXPECT_FALSE(player.Visible(DIALOG + "YesButton"));
+}
+
+TEST(GalleryScreen, TheCopyrightDialogNamesTheBasisOfALicence) {
+    GallerySetup setup;
+    setup.identified = {3};
+    GalleryPlayer player(setup);
+    ASSERT_TRUE(player.started);
+    ASSERT_TRUE(player.OpenGallery());
+    ASSERT_TRUE(player.driver->Tap(ROWS + "1/CopyrightButton"));
+    ASSERT_TRUE(player.Visible(DIALOG + "YesButton"));
+    EXPECT_EQ(player.Text(DIALOG + "Content/License"),
+              "Public Domain (painting dated 1776 in the caption)");
 }
 
 TEST(GalleryScreen, OnlyTheShownPageAndTheNextKeepTheirPortraitsDecoded) {

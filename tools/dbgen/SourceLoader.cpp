@@ -84,10 +84,9 @@ bool ClaimId(std::map<int, SourcePosition>& seen, int id, const SourcePosition& 
     return inserted;
 }
 
-void LoadCategories(const std::filesystem::path& folder, QuizSource& source,
+void LoadCategories(const SourceLoader::Opener& open, QuizSource& source,
                     Diagnostics& diagnostics) {
-    const auto file =
-        TsvFile::Load(folder / SourceLoader::CATEGORIES_FILE, CATEGORY_COLUMNS, diagnostics);
+    const auto file = open(SourceLoader::CATEGORIES_FILE, CATEGORY_COLUMNS, {}, diagnostics);
     if (!file) {
         return;
     }
@@ -101,10 +100,9 @@ void LoadCategories(const std::filesystem::path& folder, QuizSource& source,
     }
 }
 
-void LoadPersons(const std::filesystem::path& folder, QuizSource& source,
-                 Diagnostics& diagnostics) {
-    const auto file = TsvFile::Load(folder / SourceLoader::PERSONS_FILE, PERSON_COLUMNS,
-                                    diagnostics, PERSON_OPTIONAL_COLUMNS);
+void LoadPersons(const SourceLoader::Opener& open, QuizSource& source, Diagnostics& diagnostics) {
+    const auto file =
+        open(SourceLoader::PERSONS_FILE, PERSON_COLUMNS, PERSON_OPTIONAL_COLUMNS, diagnostics);
     if (!file) {
         return;
     }
@@ -165,8 +163,8 @@ void ReadNote(const TsvFile::Row& row, LocalName& local, Diagnostics& diagnostic
     }
 }
 
-void LoadNames(const std::filesystem::path& folder, QuizSource& source, Diagnostics& diagnostics) {
-    const auto file = TsvFile::Load(folder / SourceLoader::NAMES_FILE, NAME_COLUMNS, diagnostics);
+void LoadNames(const SourceLoader::Opener& open, QuizSource& source, Diagnostics& diagnostics) {
+    const auto file = open(SourceLoader::NAMES_FILE, NAME_COLUMNS, {}, diagnostics);
     if (!file) {
         return;
     }
@@ -245,10 +243,19 @@ void CheckImageNames(const QuizSource& source, Diagnostics& diagnostics) {
 }  // namespace
 
 QuizSource SourceLoader::Load(const std::filesystem::path& folder, Diagnostics& diagnostics) {
+    return Load(
+        [&folder](std::string_view name, std::span<const std::string_view> columns,
+                  std::span<const std::string_view> optional, Diagnostics& out) {
+            return TsvFile::Load(folder / name, columns, out, optional);
+        },
+        diagnostics);
+}
+
+QuizSource SourceLoader::Load(const Opener& open, Diagnostics& diagnostics) {
     QuizSource source;
-    LoadCategories(folder, source, diagnostics);
-    LoadPersons(folder, source, diagnostics);
-    LoadNames(folder, source, diagnostics);
+    LoadCategories(open, source, diagnostics);
+    LoadPersons(open, source, diagnostics);
+    LoadNames(open, source, diagnostics);
     CheckImageNames(source, diagnostics);
     return source;
 }

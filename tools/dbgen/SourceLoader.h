@@ -2,10 +2,14 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "tools/dbgen/Diagnostics.h"
 #include "tools/dbgen/SourceModel.h"
+#include "tools/dbgen/TsvFile.h"
 
 namespace Kestrova::DbGen {
 
@@ -21,6 +25,13 @@ public:
     static constexpr std::array<std::string_view, 3> IMAGE_EXTENSIONS = {".png", ".jpg", ".jpeg"};
 
     static QuizSource Load(const std::filesystem::path& folder, Diagnostics& diagnostics);
+
+    // Opens one source by file name with the columns it needs (TsvFile::Load on a folder's
+    // file, or TsvFile::Parse on a text held in memory).
+    using Opener = std::function<std::optional<TsvFile>(
+        std::string_view fileName, std::span<const std::string_view> columns,
+        std::span<const std::string_view> optional, Diagnostics& diagnostics)>;
+    static QuizSource Load(const Opener& open, Diagnostics& diagnostics);
 
     // The portrait name the game derives from a stored file name: every ".png", ".jpg" and
     // ".jpeg" removed, wherever it stands.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 namespace Kestrova::DbGen {
 
@@ -39,6 +40,16 @@ std::optional<TsvFile> TsvFile::Load(const std::filesystem::path& path,
         diagnostics.Error({fileName, 0}, "", "cannot open the file");
         return std::nullopt;
     }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), fileName, columns, diagnostics, optional);
+}
+
+std::optional<TsvFile> TsvFile::Parse(std::string_view whole, const std::string& fileName,
+                                      std::span<const std::string_view> columns,
+                                      Diagnostics& diagnostics,
+                                      std::span<const std::string_view> optional) {
+    std::istringstream in{std::string(whole)};
     TsvFile file;
     std::vector<std::string_view> known(columns.begin(), columns.end());
     known.insert(known.end(), optional.begin(), optional.end());

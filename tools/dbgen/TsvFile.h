@@ -30,6 +30,12 @@ public:
                                        Diagnostics& diagnostics,
                                        std::span<const std::string_view> optional = {});
 
+    // The same for a file's whole text; `fileName` names it in the diagnostics.
+    static std::optional<TsvFile> Parse(std::string_view text, const std::string& fileName,
+                                        std::span<const std::string_view> columns,
+                                        Diagnostics& diagnostics,
+                                        std::span<const std::string_view> optional = {});
+
     const std::vector<Row>& rows() const { return rows_; }
 
 private:
