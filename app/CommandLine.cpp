@@ -21,6 +21,36 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return parse(text.substr(0, x), width) && parse(text.substr(x + 1), height);
 }
 
+// "a,b,c" into its non-empty parts; false when there is none.
+bool ParseList(std::string_view text, std::vector<std::string>& out) {
+    out.clear();
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::string_view part = text.substr(0, comma);
+        if (!part.empty()) {
+            out.emplace_back(part);
+        }
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    return !out.empty();
+}
+
+bool ParseSizes(std::string_view text, std::vector<StoreSize>& out) {
+    std::vector<std::string> parts;
+    if (!ParseList(text, parts)) {
+        return false;
+    }
+    out.clear();
+    for (const std::string& part : parts) {
+        StoreSize size;
+        if (!ParseSize(part, size.width, size.height)) {
+            return false;
+        }
+        out.push_back(size);
+    }
+    return true;
+}
+
 // A whole non-negative decimal number.
 bool ParseCount(std::string_view text, int& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -68,6 +98,18 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
                 ok = value(level);
                 options.game += " " + level;
             }
+        } else if (arg == "--screenshots") {
+            ok = value(options.screenshotsDir) && !options.screenshotsDir.empty();
+            options.headless = true;
+        } else if (arg == "--screenshot-languages") {
+            std::string list;
+            ok = value(list) && ParseList(list, options.screenshotLanguages);
+        } else if (arg == "--screenshot-sizes") {
+            std::string list;
+            ok = value(list) && ParseSizes(list, options.screenshotSizes);
+        } else if (arg == "--screenshot-screens") {
+            std::string list;
+            ok = value(list) && ParseList(list, options.screenshotScreens);
         } else if (arg == "--soak") {
             std::string games;
             ok = value(games) && ParseCount(games, options.soakGames) && options.soakGames > 0;
@@ -124,6 +166,11 @@ std::string UsageText(std::string_view programName) {
         "  --soak GAMES      headless: a random player plays GAMES games (soak test)\n"
         "  --seed N          the random player's seed (default 1)\n"
         "  --check-progress  load the store, check the stored progress adds up, exit\n"
+        "  --screenshots DIR store pictures of every screen in every language at the store\n"
+        "                    resolutions (540x960, 1080x1920, 1536x2048) under DIR, headless\n"
+        "  --screenshot-languages ENGLISH,POLISH ...   only these GameLanguages names\n"
+        "  --screenshot-sizes WxH,WxH ...              only these resolutions\n"
+        "  --screenshot-screens MainMenuScene,...      only these screens\n"
         "  --version         print the version and exit\n"
         "  -h, --help        print this text and exit\n"
         "In the window: Tab, Shift+Tab and the arrow keys move the focus, Enter or Space\n"

@@ -12,6 +12,13 @@ namespace Kestrova::App {
 inline constexpr int MIN_SIDE_PX = 64;
 inline constexpr int MAX_SIDE_PX = 8192;
 
+// A store picture's resolution.
+struct StoreSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const StoreSize&) const = default;
+};
+
 // What the program was asked to do, read from its command line.
 struct Options {
     bool headless = false;
@@ -22,9 +29,13 @@ struct Options {
     std::string dataDir;     // writable data folder; empty: the default
     std::string scriptFile;  // headless driver script
     std::string portraitsDir;
-    std::string scene;       // a scene to show instead of a game
-    std::string game;        // a game to start: "free" or "level N"; empty: the main menu
-    bool sizeGiven = false;  // --size was on the command line
+    std::string scene;           // a scene to show instead of a game
+    std::string game;            // a game to start: "free" or "level N"; empty: the main menu
+    std::string screenshotsDir;  // the store pictures' folder; set: the store run, headless
+    std::vector<std::string> screenshotLanguages;  // GameLanguages names; empty: all
+    std::vector<StoreSize> screenshotSizes;        // empty: the store resolutions
+    std::vector<std::string> screenshotScreens;    // scene names; empty: every screen
+    bool sizeGiven = false;                        // --size was on the command line
     bool showHelp = false;
     bool showVersion = false;
     int soakGames = 0;           // headless: a random player plays this many games

@@ -15,13 +15,16 @@
 #include "menus/about/AboutScene.h"
 #include "menus/controls/ControlSound.h"
 #include "menus/moregames/MoreGamesScene.h"
+#include "menus/privacy/PrivacyPolicyScene.h"
 #include "menus/settings/SettingsScene.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/LoadingScene.h"
 #include "screens/ScreenScenes.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/consent/ConsentServices.h"
 #include "services/device/PlatformHelper.h"
 #include "services/leaderboards/LeaderboardManager.h"
+#include "services/rating/RatingServices.h"
 
 namespace Kestrova::App {
 
@@ -34,9 +37,13 @@ void RegisterScenes(std::string_view languageCode) {
     RegisterSettingsScene();
     RegisterAboutScene();
     RegisterMoreGamesScene();
+    RegisterPrivacyPolicyScene();
     // Managers no screen carries, placed with the first scene.
     InstallControlSounds();
     InstallDeviceHelpers();
+    // The rating dialog is added to the menu before the consent dialog, which lies over it.
+    InstallRatingServices();
+    InstallConsentServices();
     Utils::InstallAnalytics();
     Utils::InstallLeaderboards();
 }

@@ -5,15 +5,17 @@
 
 #include "app/CommandLine.h"
 #include "app/GameServices.h"
-#include "app/PortraitPackCheck.h"
 #include "app/SceneRegistry.h"
 #include "app/SoakRun.h"
+#include "app/StoreScreenshots.h"
 #include "app/WindowSizeStore.h"
+#include "database/PortraitPackCheck.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
 #include "engine/testing/WindowLoop.h"
+#include "menus/NoPortraitsNotice.h"
 
 namespace {
 
@@ -98,7 +100,14 @@ int main(int argc, char** argv) {
     }
     Kestrova::App::GameServices services(options.dataDir);
     engine::Debug::Log("kestrova: assets from " + engine::Application::assetsFolder().string());
-    Kestrova::App::PortraitPackCheck::Check(engine::Application::assetsFolder());
+    if (!Kestrova::PortraitPackCheck::Check(engine::Application::assetsFolder())) {
+        Kestrova::NoPortraitsNotice::Report(
+            Kestrova::PortraitPackCheck::PortraitFolder(engine::Application::assetsFolder())
+                .string());
+    }
+    if (!options.screenshotsDir.empty()) {
+        return Kestrova::App::RunStoreScreenshots(options);
+    }
     if (options.checkProgress) {
         return Kestrova::App::RunProgressCheck();
     }

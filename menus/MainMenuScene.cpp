@@ -18,6 +18,7 @@
 #include "look/WidgetsButtons.h"
 #include "menus/KSVMainMenuSceneController.h"
 #include "menus/LostProgressNotice.h"
+#include "menus/NoPortraitsNotice.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/ScreenScene.h"
 
@@ -205,6 +206,21 @@ void RegisterMainMenuScene() {
     KSVSceneLoadingHelper::SetMainMenuGameStarter(StartFreeGameThroughTheMenu);
 }
 
+engine::GameObject* FindMainMenuCanvas(const engine::Scene& scene) {
+    if (scene.name() != Controller::SceneName) {
+        return nullptr;
+    }
+    for (engine::GameObject* root : scene.rootObjects()) {
+        if (root->name() == MAIN_MENU_CANVAS_NAME) {
+            return root;
+        }
+        if (engine::GameObject* canvas = root->FindChild(MAIN_MENU_CANVAS_NAME)) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
 void BuildMainMenuScene(engine::Scene& scene) {
     engine::GameObject& canvas = Look::MakeScreenCanvas(scene, std::string(MAIN_MENU_CANVAS_NAME));
     Look::MakeScreenBackground(canvas);
@@ -217,7 +233,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
     BuildHero(canvas, translator);
     BuildActions(canvas, controller, translator);
     BuildTopBar(canvas, controller);
-    canvas.AddComponent<LostProgressNotice>();  // last, so its dialog lies over everything
+    // Last, so their dialogs lie over everything.
+    canvas.AddComponent<NoPortraitsNotice>();
+    canvas.AddComponent<LostProgressNotice>();
 }
 
 }  // namespace Kestrova

@@ -7,8 +7,9 @@
 #include <string_view>
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace Kestrova {
 
@@ -19,5 +20,9 @@ inline constexpr std::string_view MAIN_MENU_CONTROLLER_OBJECT_NAME = "MainMenuSc
 // navigation start free games through the menu.
 void RegisterMainMenuScene();
 void BuildMainMenuScene(engine::Scene& scene);
+
+// The menu's canvas in a built scene (its components may still sleep), for services that add
+// their dialogs to the menu; null in a scene that is not "MainMenuScene".
+engine::GameObject* FindMainMenuCanvas(const engine::Scene& scene);
 
 }  // namespace Kestrova

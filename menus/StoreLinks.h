@@ -1,6 +1,6 @@
 #pragma once
-// Settings of the build, kept in one place: store pages, the support mail address, the page of
-// the logo's source and the games service's leaderboard identifiers.
+// Settings of the build, kept in one place: store pages, privacy pages, the support mail
+// address, the page of the logo's source and the games service's leaderboard identifiers.
 
 #include <array>
 #include <string_view>
@@ -10,6 +10,10 @@ namespace Kestrova {
 // The maker's developer page in the Android app store (the main menu's store button).
 inline constexpr std::string_view STORE_DEVELOPER_PAGE_URL =
     "https://play.google.com/store/apps/dev?id=bramwit.games";
+
+// This game's own page in the Android app store (the rating prompts' way to the store).
+inline constexpr std::string_view GAME_STORE_PAGE_URL =
+    "https://play.google.com/store/apps/details?id=games.bramwit.kestrova";
 
 // The store pages of the maker's games, in the order of the more-games list
 // (KSVMoreGamesSceneController::MoreGames); the last is this game's own.
@@ -25,8 +29,17 @@ inline constexpr std::array<std::string_view, 12> MORE_GAMES_STORE_URLS{
     "https://play.google.com/store/apps/details?id=games.bramwit.memorypairs",
     "https://play.google.com/store/apps/details?id=games.bramwit.reversi",
     "https://play.google.com/store/apps/details?id=games.bramwit.wordsearch",
-    "https://play.google.com/store/apps/details?id=games.bramwit.kestrova",
+    GAME_STORE_PAGE_URL,
 };
+
+// The privacy screen's pages: the maker's privacy policy, and the advertising network's pages
+// on how it uses data, on data from partner sites and apps, and its advert settings (opt-out).
+inline constexpr std::string_view MAKER_PRIVACY_POLICY_URL = "https://bramwit.example/privacy";
+inline constexpr std::string_view AD_NETWORK_PRIVACY_POLICY_URL =
+    "https://policies.google.com/technologies/ads";
+inline constexpr std::string_view AD_NETWORK_OVERVIEW_URL =
+    "https://policies.google.com/technologies/partner-sites";
+inline constexpr std::string_view AD_NETWORK_OPT_OUT_URL = "https://adssettings.google.com";
 
 // Where players write to the maker (the about screen's mail button).
 inline constexpr std::string_view SUPPORT_MAIL_ADDRESS = "support@bramwit.example";

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <optional>
+
 namespace engine {
+
+struct ScreenSize {
+    int widthPx = 0;
+    int heightPx = 0;
+};
 
 // Size of the drawing surface in pixels: the 1080 x 1920 reference canvas until the renderer
 // reports the real size. Thread-safe.
@@ -11,8 +18,15 @@ public:
 
     static int width();
     static int height();
-    // Sizes below 1 pixel are refused with a warning.
+    // The size the renderer reports; sizes below 1 pixel are refused with a warning.
     static void SetResolution(int widthPx, int heightPx);
+
+    // Asks the running engine for another output size (a window is resized, a headless canvas
+    // made anew); it takes effect when the next frame begins. A later request replaces one not
+    // taken yet. Sizes below 1 pixel are refused with a warning.
+    static void RequestResolution(int widthPx, int heightPx);
+    // The size asked for since the last call, once; nothing when none was asked.
+    static std::optional<ScreenSize> TakeResolutionRequest();
 };
 
 }  // namespace engine

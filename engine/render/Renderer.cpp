@@ -302,6 +302,24 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     return true;
 }
 
+bool Renderer::ReadScreen(ScreenPicture& picture) {
+    const int width = outputWidth();
+    const int height = outputHeight();
+    if (picture.width != width || picture.height != height ||
+        picture.rgb.size() != static_cast<std::size_t>(width) * height * 3) {
+        Debug::LogError("Renderer: the picture is not the size of the screen");
+        return false;
+    }
+    const sdl::SurfacePtr pixels = impl->target->ReadPixels({0, 0, width, height});
+    if (pixels == nullptr ||
+        SDL_ConvertPixels(width, height, pixels->format->format, pixels->pixels, pixels->pitch,
+                          SDL_PIXELFORMAT_RGB24, picture.rgb.data(), width * 3) != 0) {
+        Debug::LogError(std::string("Renderer: cannot read the screen: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 RectF FitPreservingAspect(const RectF& rect, float pictureWidth, float pictureHeight) {
     if (pictureWidth <= 0.f || pictureHeight <= 0.f || rect.IsEmpty()) {
         return rect;

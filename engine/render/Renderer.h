@@ -11,6 +11,7 @@
 #include "engine/render/PointF.h"
 #include "engine/render/RectF.h"
 #include "engine/render/RendererSettings.h"
+#include "engine/render/ScreenPicture.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextStyle.h"
 
@@ -84,6 +85,9 @@ public:
 
     // The canvas part of the last frame drawn, as a PNG. False (logged) on failure.
     bool SaveScreenshot(const std::filesystem::path& file);
+    // The whole output of the last frame drawn, bars included, into a picture of the output's
+    // size. False (logged) when the sizes differ or the frame cannot be read.
+    bool ReadScreen(ScreenPicture& picture);
 
 private:
     struct Impl;

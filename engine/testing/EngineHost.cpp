@@ -10,7 +10,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/Text.h"
@@ -73,6 +75,7 @@ std::unique_ptr<EngineHost> EngineHost::Create(const EngineOptions& options) {
     }
     ApplyLanguage(options.language);
     UiTextEngine::Use(&host->renderer_->text());
+    ScreenCapture::Use(host->renderer_.get());
     host->uiRenderer_ = std::make_unique<UiRenderer>(*host->renderer_);
     host->input_ = std::make_unique<InputSystem>();
     host->audio_ = std::make_unique<AudioPlayer>(AudioSettings{.headless = options.headless});
@@ -93,6 +96,7 @@ EngineHost::~EngineHost() {
     input_.reset();
     FocusRing::SetShown(false);
     UiTextEngine::Use(nullptr);
+    ScreenCapture::Use(nullptr);
     uiRenderer_.reset();
     renderer_.reset();
     // The next engine of this process starts from the defaults again.
@@ -106,6 +110,9 @@ EngineHost::~EngineHost() {
 }
 
 void EngineHost::Frame(float deltaSeconds, const std::function<void(InputSystem&)>& feed) {
+    if (const auto size = Screen::TakeResolutionRequest()) {
+        renderer_->SetOutputSize(size->widthPx, size->heightPx);
+    }
     input_->BeginFrame();
     if (feed) {
         feed(*input_);

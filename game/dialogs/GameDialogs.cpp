@@ -93,9 +93,10 @@ DialogButtonRow& AddButtonRow(engine::RectTransform& card) {
 
 // A confirmation: title, body, no (secondary) at the left and yes (primary) at the right; yes
 // alone reads "OK".
-KSVGameDialogManager& BuildConfirmation(engine::GameObject& parent, std::string name) {
+KSVGameDialogManager& BuildConfirmation(engine::GameObject& parent, std::string name,
+                                        float bodyHeightPx = CONFIRM_BODY_HEIGHT) {
     Look::DialogLayout layout;
-    layout.bodyHeightPx = CONFIRM_BODY_HEIGHT;
+    layout.bodyHeightPx = bodyHeightPx;
     const Look::DialogParts parts =
         Look::MakeDialog(parent, std::move(name), {"", "", "Yes", "No"}, layout);
     Rename(parts.body, "Text");
@@ -221,6 +222,11 @@ KSVRoundOverDialogManager& BuildRoundOver(engine::GameObject& parent) {
 }
 
 }  // namespace
+
+KSVGameDialogManager& BuildConfirmationDialog(engine::GameObject& parent, std::string name,
+                                              float bodyHeightPx) {
+    return BuildConfirmation(parent, std::move(name), bodyHeightPx);
+}
 
 void GameDialogs::Connect(KSVGameSceneDialogActions& gameSceneController) const {
     gameOverDialog.gameSceneController = &gameSceneController;

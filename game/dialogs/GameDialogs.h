@@ -11,6 +11,8 @@
 //   "SureDialog/Card", "HintSureDialog/Card"   Title, Text, NoButton, YesButton
 //   "GameDialogWindows"  the three windows, always active (their refusal follow-ups run there)
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 
 namespace Kestrova::Dialogs {
@@ -37,5 +39,11 @@ struct GameDialogs {
 // `parent` should fill the canvas (the panels stretch over it); it is normally the screen's
 // canvas object. Build the dialogs after the rest of the screen so they lie on top.
 GameDialogs BuildGameDialogs(engine::GameObject& parent);
+
+// One confirmation panel as the game screen's (title, text, no at the left and yes at the
+// right; yes alone reads "OK"), for other screens' dialogs: "<name>/Card/{Title, Text, NoButton,
+// YesButton}". The text gets bodyHeightPx of the card. Starts closed.
+KSVGameDialogManager& BuildConfirmationDialog(engine::GameObject& parent, std::string name,
+                                              float bodyHeightPx);
 
 }  // namespace Kestrova::Dialogs

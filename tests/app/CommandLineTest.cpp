@@ -23,14 +23,17 @@ TEST_P(BadArgsTest, AreRefusedWithAMessage) {
     EXPECT_FALSE(result.error.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadArgsTest,
-                         testing::Values(BadArgsCase{"Unknown", {"--fly"}},
-                                         BadArgsCase{"SizeWithoutValue", {"--size"}},
-                                         BadArgsCase{"SizeNotNumbers", {"--size", "wide"}},
-                                         BadArgsCase{"SizeTrailingText", {"--size", "540x960px"}},
-                                         BadArgsCase{"SizeTooSmall", {"--size", "0x960"}},
-                                         BadArgsCase{"ScriptNeedsHeadless", {"--script", "a.txt"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadArgsTest,
+    testing::Values(BadArgsCase{"Unknown", {"--fly"}}, BadArgsCase{"SizeWithoutValue", {"--size"}},
+                    BadArgsCase{"SizeNotNumbers", {"--size", "wide"}},
+                    BadArgsCase{"SizeTrailingText", {"--size", "540x960px"}},
+                    BadArgsCase{"SizeTooSmall", {"--size", "0x960"}},
+                    BadArgsCase{"ScriptNeedsHeadless", {"--script", "a.txt"}},
+                    BadArgsCase{"ScreenshotsWithoutFolder", {"--screenshots"}},
+                    BadArgsCase{"ScreenshotSizesBad", {"--screenshot-sizes", "540x960,big"}},
+                    BadArgsCase{"ScreenshotLanguagesEmpty", {"--screenshot-languages", ","}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ReadsADriverRun) {
     const auto result = ParseCommandLine({"--headless", "--size", "1080x1920", "--lang", "ja",
@@ -59,6 +62,10 @@ TEST(CommandLine, TheHelpTextListsEveryOptionThatIsRead) {
         {"--portraits", "/p"},
         {"--scene", "DemoScene"},
         {"--game", "free"},
+        {"--screenshots", "/tmp/s"},
+        {"--screenshot-languages", "ENGLISH"},
+        {"--screenshot-sizes", "540x960"},
+        {"--screenshot-screens", "MainMenuScene"},
     };
     const std::string usage = Kestrova::App::UsageText("kestrova");
     for (const auto& args : options) {
@@ -72,6 +79,19 @@ TEST(CommandLine, TheHelpTextListsEveryOptionThatIsRead) {
     EXPECT_TRUE(ParseCommandLine({"--version"}).options->showVersion);
     EXPECT_FALSE(ParseCommandLine({}).options->showVersion);
     EXPECT_FALSE(ParseCommandLine({}).options->sizeGiven);
+}
+
+TEST(CommandLine, ReadsAStoreRunWithItsLists) {
+    const auto result = ParseCommandLine(
+        {"--screenshots", "shots", "--screenshot-languages", "ENGLISH,,POLISH",
+         "--screenshot-sizes", "540x960,1536x2048", "--screenshot-screens", "GameScene"});
+    ASSERT_TRUE(result.options.has_value()) << result.error;
+    EXPECT_EQ(result.options->screenshotsDir, "shots");
+    EXPECT_TRUE(result.options->headless);
+    EXPECT_EQ(result.options->screenshotLanguages, (std::vector<std::string>{"ENGLISH", "POLISH"}));
+    EXPECT_EQ(result.options->screenshotSizes,
+              (std::vector<Kestrova::App::StoreSize>{{540, 960}, {1536, 2048}}));
+    EXPECT_EQ(result.options->screenshotScreens, std::vector<std::string>{"GameScene"});
 }
 
 TEST(CommandLine, ReadsTheGameToStart) {

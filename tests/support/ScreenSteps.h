@@ -2,8 +2,10 @@
 // Stepping the headless driver until the scene loader shows a screen, for the screen tests.
 // Header-only: the test programs that use it already link the screens library.
 
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -19,18 +21,28 @@ inline std::string ActiveSceneName() {
 }
 
 // Steps until the loader is idle with the scene active, then one frame more so that it has
-// settled and drawn; false when that does not happen within maxFrames.
+// settled and drawn; false when that does not happen within maxFrames. A load still waiting on
+// its worker threads (pictures decoded in real time, slow on a busy machine) is given up to
+// 20 s of real time past maxFrames.
 inline bool StepUntilShown(engine::testing::HeadlessDriver& driver, std::string_view sceneName,
                            int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
+    constexpr auto REAL_TIME_ALLOWANCE = std::chrono::seconds(20);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0;; ++frame) {
         const Kestrova::KSVSceneLoader* loader = Kestrova::KSVSceneLoader::FindInstance();
-        if (loader != nullptr && !loader->isLoading() && ActiveSceneName() == sceneName) {
+        const bool loading = loader != nullptr && loader->isLoading();
+        if (loader != nullptr && !loading && ActiveSceneName() == sceneName) {
             driver.Step();
             return true;
         }
+        if (frame >= maxFrames) {
+            if (!loading || std::chrono::steady_clock::now() - start > REAL_TIME_ALLOWANCE) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         driver.Step();
     }
-    return false;
 }
 
 }  // namespace test_support

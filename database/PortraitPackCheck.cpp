@@ -1,4 +1,4 @@
-#include "app/PortraitPackCheck.h"
+#include "database/PortraitPackCheck.h"
 
 #include <string_view>
 #include <system_error>
@@ -6,7 +6,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 
-namespace Kestrova::App {
+namespace Kestrova {
 
 namespace {
 
@@ -19,9 +19,13 @@ bool IsPicture(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::filesystem::path PortraitPackCheck::PortraitFolder(const std::filesystem::path& assetsFolder) {
+    return assetsFolder / PORTRAIT_FOLDER;
+}
+
 bool PortraitPackCheck::HasPortraits(const std::filesystem::path& assetsFolder) {
     std::error_code error;
-    std::filesystem::directory_iterator entries(assetsFolder / PORTRAIT_FOLDER, error);
+    std::filesystem::directory_iterator entries(PortraitFolder(assetsFolder), error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         if (entries->is_regular_file(error) && IsPicture(entries->path())) {
             return true;
@@ -36,7 +40,7 @@ std::string PortraitPackCheck::NoPortraitsNotice(const std::filesystem::path& as
         "about. Portraits come as a separate portrait pack (one 310 x 310 picture per person). "
         "Put the pack folder beside the source as ../shared/portraits, or name it with "
         "cmake -DKESTROVA_PORTRAITS_DIR=FOLDER, then rebuild and run scripts/install.sh again.",
-        (assetsFolder / PORTRAIT_FOLDER).string());
+        PortraitFolder(assetsFolder).string());
 }
 
 bool PortraitPackCheck::Check(const std::filesystem::path& assetsFolder) {
@@ -47,4 +51,4 @@ bool PortraitPackCheck::Check(const std::filesystem::path& assetsFolder) {
     return false;
 }
 
-}  // namespace Kestrova::App
+}  // namespace Kestrova

@@ -3,13 +3,15 @@
 #include <filesystem>
 #include <string>
 
-namespace Kestrova::App {
+namespace Kestrova {
 
 // Whether the packaged assets hold the portrait pack. Portraits are not part of the
 // repository: without the pack the quiz has no person to ask about, so the program says so at
 // start, with the way to get them.
 class PortraitPackCheck {
 public:
+    // The assets' portrait folder.
+    static std::filesystem::path PortraitFolder(const std::filesystem::path& assetsFolder);
     // True when the assets' portrait folder holds at least one picture.
     static bool HasPortraits(const std::filesystem::path& assetsFolder);
     // The notice for the player, naming the folder that was searched.
@@ -18,4 +20,4 @@ public:
     static bool Check(const std::filesystem::path& assetsFolder);
 };
 
-}  // namespace Kestrova::App
+}  // namespace Kestrova

@@ -1,0 +1,23 @@
+#pragma once
+// The command line's store run: the game headless, the screenshot tool cycling through every
+// language at every store resolution on each screen of StoreScreenNames(), one picture per
+// combination under the folder given, with a progress line per picture on stdout.
+
+#include <string>
+#include <vector>
+
+namespace Kestrova::App {
+
+struct Options;
+struct StoreSize;
+
+// The store resolutions: phone, large phone, tablet.
+std::vector<StoreSize> DefaultStoreSizes();
+// Every GameLanguages name, AUTO (the device's language) first.
+std::vector<std::string> DefaultStoreLanguages();
+
+// The options' languages, sizes and screens stand for all when empty. 0 when every picture was
+// written; 1 when a screen did not come or a capture failed.
+int RunStoreScreenshots(const Options& options);
+
+}  // namespace Kestrova::App

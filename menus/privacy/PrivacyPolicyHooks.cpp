@@ -1,0 +1,10 @@
+#include "menus/privacy/PrivacyPolicyHooks.h"
+
+namespace Kestrova {
+
+PrivacyPolicyHooks& PrivacyPolicyHooks::Current() {
+    static PrivacyPolicyHooks hooks;
+    return hooks;
+}
+
+}  // namespace Kestrova
