@@ -21,8 +21,10 @@
 #include "screens/LoadingScene.h"
 #include "screens/ScreenScenes.h"
 #include "services/adverts/InstallAdverts.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "services/consent/ConsentServices.h"
 #include "services/device/PlatformHelper.h"
+#include "services/leaderboards/LeaderboardManager.h"
 #include "services/rating/RatingServices.h"
 
 namespace Kestrova::App {
@@ -43,6 +45,8 @@ void RegisterScenes(std::string_view languageCode, bool withAdverts) {
     // The rating dialog is added to the menu before the consent dialog, which lies over it.
     InstallRatingServices();
     InstallConsentServices();
+    Utils::InstallAnalytics();
+    Utils::InstallLeaderboards();
     if (withAdverts) {
         InstallAdverts();
     }

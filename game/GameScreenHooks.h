@@ -22,7 +22,8 @@ struct GameScreenHooks {
     std::function<void(bool isCorrect)> answerVerdict;
     // The analytics helper's game-over event.
     std::function<void(const KSVGameState&)> logGameOver;
-    // One score to one leaderboard (its identifier, a setting of the build).
+    // One score to one leaderboard, named by one of the board names below (the games service
+    // turns the name into the board's identifier, a setting of the build).
     std::function<void(std::string_view leaderboardId, std::int64_t score)> reportScore;
     // Navigation: back to the menus, or back to the menus and straight into a new game of the
     // level (a free game for LEVEL_UNDEFINED).
@@ -33,7 +34,7 @@ struct GameScreenHooks {
     static GameScreenHooks& Current();
 };
 
-// Leaderboard identifiers the game over reports to.
+// The leaderboards the game over reports to, by name.
 inline constexpr std::string_view LEADERBOARD_ALL_POINTS = "leaderboard_all_points";
 inline constexpr std::string_view LEADERBOARD_CORRECT_ANSWERS = "leaderboard_correct_answers";
 inline constexpr std::string_view LEADERBOARD_CLEAR_VICTORIES = "leaderboard_clear_victories";

@@ -1,6 +1,7 @@
 #pragma once
 // Settings of the build, kept in one place: store pages, privacy pages, the support mail
-// address, the page of the logo's source and the advert identifiers.
+// address, the page of the logo's source, the games service's leaderboard identifiers and
+// the advert identifiers.
 
 #include <array>
 #include <string_view>
@@ -47,6 +48,13 @@ inline constexpr std::string_view SUPPORT_MAIL_ADDRESS = "support@bramwit.exampl
 // The page of the game logo's source (the about screen's logo button); empty leaves the
 // button out.
 inline constexpr std::string_view LOGO_SOURCE_PAGE_URL = "https://bramwit.example/kestrova/logo";
+
+// The games service's four leaderboards (GPGConstants); each is also the preference key of the
+// last score its board accepted.
+inline constexpr std::string_view LEADERBOARD_ALL_POINTS_ID = "kestrova.board.all_points";
+inline constexpr std::string_view LEADERBOARD_CORRECT_ANSWERS_ID = "kestrova.board.correct_answers";
+inline constexpr std::string_view LEADERBOARD_CLEAR_VICTORIES_ID = "kestrova.board.clear_victories";
+inline constexpr std::string_view LEADERBOARD_HIGHSCORE_ID = "kestrova.board.highscore";
 
 // The advertising identifiers of one platform: the application's and one unit per kind of
 // advert. The advertising manager takes the SDK's own test units in their place in test mode.

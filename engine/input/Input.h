@@ -30,6 +30,16 @@ public:
 
     // The state the queries read; nullptr: none.
     static void Use(const InputState* state);
+
+    // A system view in front of the game (the games service's leaderboard view, as a phone
+    // shows it over the app) holds the input: while any hold is on, every query above reads
+    // nothing, so the screen behind it does not act on Back. The view's own controls still get
+    // their taps and key shortcuts through the UI routing. A hold let go stays on to the end of
+    // the frame, so the key that closed the view does not reach the screen behind it as well.
+    static void HoldForSystemView(bool hold);
+    static bool IsHeldForSystemView();
+    // The host's frame start (InputSystem::BeginFrame): ends holds let go in the last frame.
+    static void BeginFrame();
 };
 
 }  // namespace engine

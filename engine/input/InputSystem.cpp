@@ -49,6 +49,7 @@ InputSystem::~InputSystem() {
 }
 
 void InputSystem::BeginFrame() {
+    Input::BeginFrame();
     state_.BeginFrame();
     router_.BeginFrame();
 }

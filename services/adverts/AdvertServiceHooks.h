@@ -1,7 +1,7 @@
 #pragma once
-// Where the advertising manager and the diamond rewards meet the analytics helper, which is
-// built apart: the helper installs its hooks when it starts and removes them when it goes; an
-// empty hook means there is no helper. Main thread only.
+// Where the advertising manager and the diamond rewards tell the analytics helper of a rewarded
+// advert's click and completion. InstallAdverts points them at the helper; an empty hook is
+// skipped. Main thread only.
 
 #include <functional>
 #include <string_view>

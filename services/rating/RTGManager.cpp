@@ -8,6 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "menus/MainMenuHooks.h"
 #include "screens/summary/KSVSummarySceneController.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace Kestrova {
 
@@ -65,11 +66,17 @@ bool RTGManager::UserAlreadyRated() const {
 
 void RTGManager::ConfirmRTG() {
     SetHasUserRated(true);
+    if (Utils::AnalyticsHelper* analytics = Utils::AnalyticsHelper::instance()) {
+        analytics->LogRTGDialogDecision(true);
+    }
     OpenRTGSite();
 }
 
 void RTGManager::CancelRTG() {
     canShowDuringThisSession = false;
+    if (Utils::AnalyticsHelper* analytics = Utils::AnalyticsHelper::instance()) {
+        analytics->LogRTGDialogDecision(false);
+    }
 }
 
 void RTGManager::SetHasUserRated(bool isRated) {

@@ -9,6 +9,7 @@
 #include "engine/platform/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "services/rating/RTGManager.h"
 #include "services/rating/RateStar.h"
 
@@ -95,6 +96,9 @@ void RatePanel::OnRateAcceptClick() {
     lastlyRatedStars = currentActiveStars;
     if (currentActiveStars >= rtgHighScoreStars && manager != nullptr) {
         manager->OpenRTGSite();
+    }
+    if (Utils::AnalyticsHelper* analytics = Utils::AnalyticsHelper::instance()) {
+        analytics->LogSummaryRTG(currentActiveStars);
     }
 }
 

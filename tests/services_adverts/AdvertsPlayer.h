@@ -90,14 +90,6 @@ public:
         ads::AdvertisingSdk::SetFill(setup.fill);
         ads::AdvertisingSdk::SetLoadDelaySeconds(0.01);
         ads::AdvertisingSdk::SetCountdownSeconds(AD_COUNTDOWN_SECONDS);
-        AdvertServiceHooks& hooks = AdvertServiceHooks::Current();
-        hooks = {};
-        hooks.logWatchRewardedAdOnClicked = [this](std::string_view screen) {
-            clicks.emplace_back(screen);
-        };
-        hooks.logWatchRewardedAdOnCompleted = [this](bool result) {
-            completions.push_back(result);
-        };
         MenuPlayer::Setup menu;
         menu.language = setup.language;
         menu.width = setup.width;
@@ -118,6 +110,14 @@ public:
             loadStep_ = InstallAdverts();
         };
         player = std::make_unique<MenuPlayer>(menu);
+        // In place of the analytics helper's, which InstallAdverts pointed them at.
+        AdvertServiceHooks& hooks = AdvertServiceHooks::Current();
+        hooks.logWatchRewardedAdOnClicked = [this](std::string_view screen) {
+            clicks.emplace_back(screen);
+        };
+        hooks.logWatchRewardedAdOnCompleted = [this](bool result) {
+            completions.push_back(result);
+        };
     }
     ~AdvertsPlayer() {
         player.reset();

@@ -9,8 +9,10 @@
 #include "../screens_summary/SummaryTestSupport.h"
 #include "PromptsPlayer.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/sdk/Analytics.h"
 #include "engine/ui/Button.h"
 #include "menus/StoreLinks.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "services/rating/RTGManager.h"
 #include "tests/support/RecordingOpener.h"
 
@@ -28,6 +30,27 @@ using testing::STARS;
 using Nav = KSVSceneLoadingHelper;
 
 constexpr float CANCEL_WAIT = 0.5f;
+
+// The analytics helper, as the program places it, once the menu is up.
+void PlaceAnalytics(MenuPlayer& player) {
+    Utils::AnalyticsHelper::AddTo(engine::GameObject::Create("AnalyticsHelper"));
+    player.driver->Step();
+}
+
+// The events of the run's analytics log, as "name parameter=value".
+std::vector<std::string> LoggedEvents(const MenuPlayer& player) {
+    std::vector<std::string> events;
+    for (const auto& event :
+         engine::sdk::Analytics::ReadLog(player.files.data() / "analytics.jsonl")) {
+        for (const auto& [name, value] : event.parameters) {
+            const auto* text = std::get_if<std::string>(&value);
+            events.push_back(event.name + " " + name + "=" +
+                             (text != nullptr ? *text : std::to_string(std::get<int>(value))));
+        }
+    }
+    engine::sdk::Analytics::Close();
+    return events;
+}
 
 class Rating : public ::testing::Test {
 protected:
@@ -95,6 +118,31 @@ TEST_F(Rating, YesRatesForGoodAndOpensTheStorePage) {
     ASSERT_TRUE(later.started);
     later.driver->Step(3);
     EXPECT_FALSE(later.driver->IsVisible(RTG_DIALOG));
+}
+
+TEST_F(Rating, EachAnswerIsLoggedForAnalyticsWhenTheHelperExists) {
+    const struct {
+        const char* name;
+        std::string button;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"yes", RTG_YES, {"rtgDialogDecision userConfirm=true"}},
+        {"no", RTG_NO, {"rtgDialogDecision userConfirm=false"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            test_support::RecordingOpener opener;
+            MenuPlayer player(PromptsSetup({4, true}));
+            ASSERT_TRUE(player.started);
+            PlaceAnalytics(player);
+            player.driver->Step(3);
+            ASSERT_TRUE(player.driver->Tap(c.button));
+            player.driver->Step(static_cast<int>((CANCEL_WAIT + 0.1f) * 30.f));
+            EXPECT_EQ(LoggedEvents(player), c.events);
+        }
+        testing::ClearHooks();
+    }
 }
 
 TEST_F(Rating, WhenBothAreDueTheConsentDialogLiesOverTheRatingDialog) {
@@ -205,6 +253,7 @@ TEST_F(StarPanel, AnyVoteCountsAsRatedAndOnlyAHighOneOpensTheStorePage) {
             EXPECT_TRUE(player.log.Contains(
                 engine::LogLevel::Info,
                 "OnRateAcceptClick called: currentActiveStars: " + std::to_string(vote)));
+            EXPECT_TRUE(LoggedEvents(player).empty());  // no analytics helper: no event
 
             // Rated: the next good game shows no panel.
             KSVSummarySceneController::FindInstance()->ShowSummary(
@@ -213,6 +262,20 @@ TEST_F(StarPanel, AnyVoteCountsAsRatedAndOnlyAHighOneOpensTheStorePage) {
         }
         testing::ClearHooks();
     }
+}
+
+TEST_F(StarPanel, AVoteIsLoggedForAnalyticsWhenTheHelperExists) {
+    {
+        test_support::RecordingOpener opener;
+        MenuPlayer player(PromptsSetup({1, true}));
+        ASSERT_TRUE(player.started);
+        PlaceAnalytics(player);
+        ASSERT_TRUE(ShowWonGame(player));
+        ASSERT_TRUE(player.driver->Tap(Star(2)));
+        ASSERT_TRUE(player.driver->Tap(STARS + "AcceptButton"));
+        EXPECT_EQ(LoggedEvents(player), std::vector<std::string>{"summaryRTGClick rtgStar=2"});
+    }
+    testing::ClearHooks();
 }
 
 }  // namespace

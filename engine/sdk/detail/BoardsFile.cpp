@@ -1,0 +1,157 @@
+#include "engine/sdk/detail/BoardsFile.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "engine/platform/Debug.h"
+#include "engine/platform/Format.h"
+#include "engine/sdk/detail/DamagedFile.h"
+
+namespace engine::sdk::detail {
+
+namespace {
+
+constexpr std::string_view OWNER = "GamesServices";
+constexpr const char* CREATE_TABLE =
+    "CREATE TABLE IF NOT EXISTS best_scores ("
+    "board TEXT PRIMARY KEY NOT NULL, score INTEGER NOT NULL, achieved_at INTEGER NOT NULL)";
+constexpr const char* SELECT_ALL =
+    "SELECT board, score, achieved_at FROM best_scores ORDER BY board";
+// The best only goes up; a lower report leaves the board as it is.
+constexpr const char* UPSERT =
+    "INSERT INTO best_scores (board, score, achieved_at) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (board) DO UPDATE SET score = excluded.score, "
+    "achieved_at = excluded.achieved_at WHERE excluded.score > best_scores.score";
+constexpr const char* EXPECTED_COLUMNS = "board,score,achieved_at";
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return Statement(statement);
+}
+
+}  // namespace
+
+BoardsFile::BoardsFile(std::filesystem::path file) : file_(std::move(file)) {
+    if (!Open()) {
+        return;
+    }
+    if (const std::string damage = Check(); !damage.empty()) {
+        Close();
+        if (SetDamagedFileAside(OWNER, file_, damage) && Open() && Check().empty()) {
+            return;
+        }
+        Close();
+        Debug::LogError(Format("{0}: no boards file; scores are not kept", OWNER));
+    }
+}
+
+BoardsFile::~BoardsFile() {
+    Close();
+}
+
+bool BoardsFile::Open() {
+    sqlite3* db = nullptr;
+    const int status =
+        sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (status != SQLITE_OK) {
+        Debug::LogError(Format("{0}: cannot open \"{1}\": {2}", OWNER, file_.string(),
+                               db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(status)));
+        sqlite3_close(db);
+        return false;
+    }
+    db_ = db;
+    return true;
+}
+
+void BoardsFile::Close() {
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+std::string BoardsFile::Check() {
+    Statement check = Prepare(db_, "PRAGMA quick_check");
+    if (!check) {
+        return sqlite3_errmsg(db_);
+    }
+    if (sqlite3_step(check.get()) != SQLITE_ROW) {
+        return sqlite3_errmsg(db_);
+    }
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (verdict == nullptr || std::string_view(verdict) != "ok") {
+        return Format("quick check: {0}", verdict != nullptr ? verdict : "no answer");
+    }
+    check.reset();
+    char* message = nullptr;
+    if (sqlite3_exec(db_, CREATE_TABLE, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string reason = message != nullptr ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        return reason;
+    }
+    Statement columns = Prepare(db_, "SELECT name FROM pragma_table_info('best_scores')");
+    if (!columns) {
+        return sqlite3_errmsg(db_);
+    }
+    std::string names;
+    while (sqlite3_step(columns.get()) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0));
+        names += names.empty() ? "" : ",";
+        names += name != nullptr ? name : "";
+    }
+    if (names != EXPECTED_COLUMNS) {
+        return Format("its table has the columns {0}", names);
+    }
+    return {};
+}
+
+bool BoardsFile::Record(std::string_view boardId, std::int64_t score, std::int64_t unixSeconds) {
+    if (db_ == nullptr) {
+        return false;
+    }
+    Statement upsert = Prepare(db_, UPSERT);
+    if (upsert) {
+        sqlite3_bind_text(upsert.get(), 1, boardId.data(), static_cast<int>(boardId.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_int64(upsert.get(), 2, score);
+        sqlite3_bind_int64(upsert.get(), 3, unixSeconds);
+    }
+    if (!upsert || sqlite3_step(upsert.get()) != SQLITE_DONE) {
+        Debug::LogError(Format("{0}: the score of \"{1}\" was not stored: {2}", OWNER, boardId,
+                               sqlite3_errmsg(db_)));
+        return false;
+    }
+    return true;
+}
+
+std::vector<BestScore> BoardsFile::AllBest() const {
+    std::vector<BestScore> best;
+    Statement select = db_ != nullptr ? Prepare(db_, SELECT_ALL) : nullptr;
+    if (!select) {
+        return best;
+    }
+    while (sqlite3_step(select.get()) == SQLITE_ROW) {
+        sqlite3_stmt* row = select.get();
+        const auto* board = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        if (board == nullptr || sqlite3_column_type(row, 1) != SQLITE_INTEGER ||
+            sqlite3_column_type(row, 2) != SQLITE_INTEGER) {
+            Debug::LogWarning(
+                Format("{0}: a board row of \"{1}\" with values of the wrong kind "
+                       "is skipped",
+                       OWNER, file_.string()));
+            continue;
+        }
+        best.push_back({board, sqlite3_column_int64(row, 1), sqlite3_column_int64(row, 2)});
+    }
+    return best;
+}
+
+}  // namespace engine::sdk::detail
