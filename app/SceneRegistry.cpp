@@ -22,6 +22,7 @@
 #include "screens/ScreenScenes.h"
 #include "services/consent/ConsentServices.h"
 #include "services/device/PlatformHelper.h"
+#include "services/journal/JournalServices.h"
 #include "services/rating/RatingServices.h"
 
 namespace Kestrova::App {
@@ -42,6 +43,7 @@ void RegisterScenes(std::string_view languageCode) {
     // The rating dialog is added to the menu before the consent dialog, which lies over it.
     InstallRatingServices();
     InstallConsentServices();
+    InstallJournalServices();
 }
 
 std::string FirstSceneName(const Options& options) {

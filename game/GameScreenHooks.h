@@ -12,6 +12,7 @@
 namespace Kestrova {
 
 class KSVGameState;
+class KSVQuizSolution;
 
 struct GameScreenHooks {
     // The banner advert, asked for when the game screen starts.
@@ -24,6 +25,11 @@ struct GameScreenHooks {
     std::function<void(const KSVGameState&)> logGameOver;
     // One score to one leaderboard (its identifier, a setting of the build).
     std::function<void(std::string_view leaderboardId, std::int64_t score)> reportScore;
+    // The game journal: each scored answer with the seconds it took (asked before the game
+    // over of the last one), then the game's end, which closes the game's record.
+    std::function<void(const KSVGameState&, const KSVQuizSolution&, float secondsTaken)>
+        journalAnswer;
+    std::function<void(const KSVGameState&)> journalGameOver;
     // Navigation: back to the menus, or back to the menus and straight into a new game of the
     // level (a free game for LEVEL_UNDEFINED).
     std::function<void()> loadMenuScenes;

@@ -225,6 +225,7 @@ void KSVGameSceneController::RoundOver() {
     }
     gameState->playState = KSVGameState::PlayState::STATE_OVER;
     UpdateHintButton();
+    const float secondsTaken = SecondsTaken();
     if (timeManager != nullptr) {
         if (timeManager->TimeIsFinished()) {
             gameState->timeIsFinished = true;
@@ -252,6 +253,9 @@ void KSVGameSceneController::RoundOver() {
     if (const auto& verdict = GameScreenHooks::Current().answerVerdict) {
         verdict(isCorrect);
     }
+    if (const auto& journal = GameScreenHooks::Current().journalAnswer) {
+        journal(*gameState, *scored, secondsTaken);
+    }
     {
         // The last answer's gallery entry and the game-over bookkeeping reach the store in one
         // save: a game is counted whole or not at all.
@@ -270,6 +274,15 @@ void KSVGameSceneController::RoundOver() {
     if (gameOverDialog != nullptr) {
         gameOverDialog->ShowRoundOverDialog(scored, gameState);
     }
+}
+
+// The timer starts a second above the question's time and counts down.
+float KSVGameSceneController::SecondsTaken() const {
+    if (timeManager == nullptr || !gameState) {
+        return 0.f;
+    }
+    const float full = TimerMethods::GetGameValue(gameState->rulesSet.timer);
+    return std::clamp(full + 1.f - timeManager->Timer(), 0.f, full);
 }
 
 void KSVGameSceneController::GameOver() {
@@ -292,6 +305,9 @@ void KSVGameSceneController::GameOver() {
     StatsManager::Instance().UpdateResultStats(*gameState);
     if (const auto& logGameOver = GameScreenHooks::Current().logGameOver) {
         logGameOver(*gameState);
+    }
+    if (const auto& journal = GameScreenHooks::Current().journalGameOver) {
+        journal(*gameState);
     }
     ReportLeaderboardScores();
     Debug::Log(Format("GameIsOver. Result: {0}", gameState->result));

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/platform/DamagedFileName.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/PreferenceStore.h"
@@ -15,24 +16,6 @@
 namespace engine {
 
 namespace {
-
-// "<file>.damaged-20240131-235959", with "-2", "-3"... when that name is taken.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::filesystem::path base = file;
-    base += std::string(".damaged-") + stamp;
-    std::filesystem::path candidate = base;
-    std::error_code error;
-    for (int suffix = 2; std::filesystem::exists(candidate, error); ++suffix) {
-        candidate = base;
-        candidate += "-" + std::to_string(suffix);
-    }
-    return candidate;
-}
 
 bool Exists(const std::filesystem::path& path) {
     std::error_code error;
@@ -111,7 +94,7 @@ std::string PreferenceStore::SetAsideText(const std::filesystem::path& damaged) 
 }
 
 std::filesystem::path PreferenceStore::SetAside(const std::filesystem::path& damaged) {
-    const std::filesystem::path aside = AsideName(damaged);
+    const std::filesystem::path aside = DamagedFileName(damaged);
     std::error_code error;
     std::filesystem::rename(damaged, aside, error);
     if (error) {
