@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "core/LevelType.h"
 
@@ -30,6 +31,8 @@ struct GameScreenHooks {
     std::function<void(const KSVGameState&, const KSVQuizSolution&, float secondsTaken)>
         journalAnswer;
     std::function<void(const KSVGameState&)> journalGameOver;
+    // The persons asked in the last few games, which a new free game avoids while it can.
+    std::function<std::vector<std::int32_t>()> recentlyAskedPersons;
     // Navigation: back to the menus, or back to the menus and straight into a new game of the
     // level (a free game for LEVEL_UNDEFINED).
     std::function<void()> loadMenuScenes;

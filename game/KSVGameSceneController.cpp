@@ -138,6 +138,11 @@ void KSVGameSceneController::NewGame() {
     // A list that arrives for an earlier game (one started again meanwhile) is dropped.
     const engine::WeakRef<KSVGameSceneController> self(this);
     const std::weak_ptr<KSVGameState> forGame = gameState;
+    sqlThreadHelper->avoidedPersons.clear();
+    const auto& recent = GameScreenHooks::Current().recentlyAskedPersons;
+    if (recent && gameState->rulesSet.gameType == GameType::NORMAL_FREE_GAME) {
+        sqlThreadHelper->avoidedPersons = recent();
+    }
     sqlThreadHelper->PrepareQuiz(this, *gameState, [self, forGame](QuizList quizList) {
         KSVGameSceneController* controller = self.Get();
         if (controller != nullptr && forGame.lock() == controller->gameState) {

@@ -1,5 +1,6 @@
 #include "services/journal/JournalRecorder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -37,6 +38,19 @@ void JournalRecorder::GameOver(const KSVGameState& state) {
     Journal().Append(pending);
     pendingState = nullptr;
     pending = {};
+}
+
+std::vector<std::int32_t> JournalRecorder::RecentlyAskedPersons() {
+    std::vector<std::int32_t> persons;
+    for (const GameJournal::Game& game : Journal().LastGames(RECENT_GAMES)) {
+        for (const GameJournal::Answer& answer : game.answers) {
+            if (answer.personId >= 0 &&
+                std::find(persons.begin(), persons.end(), answer.personId) == persons.end()) {
+                persons.push_back(answer.personId);
+            }
+        }
+    }
+    return persons;
 }
 
 GameJournal& JournalRecorder::Journal() {

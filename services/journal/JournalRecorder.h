@@ -3,6 +3,7 @@
 // the data folder (opened on first use, again when the data folder changed). Main thread only.
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "services/journal/GameJournal.h"
 
@@ -15,6 +16,10 @@ class JournalRecorder {
 public:
     void Answer(const KSVGameState& state, const KSVQuizSolution& solution, float secondsTaken);
     void GameOver(const KSVGameState& state);
+    // Every person asked in the last RECENT_GAMES games, each once.
+    std::vector<std::int32_t> RecentlyAskedPersons();
+
+    static constexpr std::int32_t RECENT_GAMES = 5;
     // The journal of the current data folder.
     GameJournal& Journal();
 

@@ -30,12 +30,17 @@ void InstallJournalServices() {
             recorder->GameOver(state);
         }
     };
+    hooks.recentlyAskedPersons = [] {
+        JournalRecorder* recorder = CurrentJournalRecorder();
+        return recorder != nullptr ? recorder->RecentlyAskedPersons() : std::vector<std::int32_t>{};
+    };
 }
 
 void RemoveJournalServices() {
     GameScreenHooks& hooks = GameScreenHooks::Current();
     hooks.journalAnswer = nullptr;
     hooks.journalGameOver = nullptr;
+    hooks.recentlyAskedPersons = nullptr;
     Recorder().reset();
 }
 

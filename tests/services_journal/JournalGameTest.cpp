@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "../game/GameScreenTestSupport.h"
@@ -98,6 +99,29 @@ TEST_F(JournalGameTest, EveryGameGetsARecordOfItsOwnNewestFirst) {
         }
         EXPECT_EQ(recorded, asked[1 - i]);
     }
+}
+
+// Five games of five ask 25 of the fixture's 57 persons; the sixth keeps off all of them.
+TEST_F(JournalGameTest, AFreeGameAfterFiveGamesAsksNoneOfTheirPersons) {
+    GamePlayer player(QuizDatabase::Fixture);
+    testing::StoreSettings({.type = PrefsValues::QuestionsType::TEXT});
+    std::set<std::int32_t> earlier;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(player.Start(GameStart::Request::Free()));
+        for (int question = 1; question <= 5; ++question) {
+            const std::int32_t person = player.state().GetCorrectPerson()->id;
+            if (round == 5) {
+                EXPECT_EQ(earlier.count(person), 0u) << "person " << person << " asked again";
+            }
+            earlier.insert(person);
+            player.Answer(true);
+            if (question < 5) {
+                player.Continue();
+            }
+        }
+    }
+    EXPECT_EQ(earlier.size(), 30u);
 }
 
 }  // namespace
