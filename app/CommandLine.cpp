@@ -77,6 +77,8 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             options.showVersion = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--quit-when-shown") {
+            options.quitWhenShown = true;
         } else if (arg == "--size") {
             std::string size;
             ok = value(size) && ParseSize(size, options.width, options.height);
@@ -149,6 +151,7 @@ std::string UsageText(std::string_view programName) {
         "  --game level N    start the level game N (1 to 10)\n"
         "  --scene NAME      show one scene alone (DemoScene, WidgetGallery ...)\n"
         "  --headless        draw into memory on a virtual clock, no window\n"
+        "  --quit-when-shown quit once the first screen is shown and drawn (start-up timing)\n"
         "  --script FILE     headless driver script, one command a line:\n"
         "                      load SCENE             load a registered scene\n"
         "                      tap PATH               tap an object as a player would (fails,\n"

@@ -36,6 +36,7 @@ struct Options {
     std::vector<StoreSize> screenshotSizes;        // empty: the store resolutions
     std::vector<std::string> screenshotScreens;    // scene names; empty: every screen
     bool sizeGiven = false;                        // --size was on the command line
+    bool quitWhenShown = false;  // quit once the first screen is shown (start-up timing)
     bool showHelp = false;
     bool showVersion = false;
     int soakGames = 0;           // headless: a random player plays this many games

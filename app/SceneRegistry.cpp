@@ -85,19 +85,21 @@ bool StartFirstScreen(const Options& options) {
     return true;
 }
 
+bool FirstSceneShown(const Options& options) {
+    const engine::Scene* scene = engine::SceneManager::GetSceneByName(FirstSceneName(options));
+    return scene != nullptr && scene->isLoaded() && engine::SceneManager::GetActiveScene() == scene;
+}
+
 bool WaitForFirstScene(engine::testing::HeadlessDriver& driver, const Options& options,
                        int maxFrames) {
     // Loading waits on worker threads in real time while the frames run on the virtual clock
     // as fast as they can, so on a busy machine the frames alone would give up too soon.
     constexpr auto REAL_TIME_ALLOWED = std::chrono::seconds(30);
     const auto start = std::chrono::steady_clock::now();
-    const std::string name = FirstSceneName(options);
     for (int frame = 0;
          frame < maxFrames || std::chrono::steady_clock::now() - start < REAL_TIME_ALLOWED;
          ++frame) {
-        const engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
-        if (scene != nullptr && scene->isLoaded() &&
-            engine::SceneManager::GetActiveScene() == scene) {
+        if (FirstSceneShown(options)) {
             return true;
         }
         driver.Step();

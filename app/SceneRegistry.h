@@ -23,6 +23,9 @@ bool StartFirstScreen(const Options& options);
 // The scene that is shown once StartFirstScreen's loading is over.
 std::string FirstSceneName(const Options& options);
 
+// True once that scene is loaded and active.
+bool FirstSceneShown(const Options& options);
+
 // Steps the headless driver until that scene is loaded and active; false when it has not come
 // after maxFrames frames and half a minute of real time.
 bool WaitForFirstScene(engine::testing::HeadlessDriver& driver, const Options& options,

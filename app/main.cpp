@@ -75,6 +75,9 @@ int RunWindow(const Options& options) {
         Kestrova::App::RegisterScenes(options.language);
         return Kestrova::App::StartFirstScreen(options);
     };
+    if (options.quitWhenShown) {
+        loop.quitWhen = [&options] { return Kestrova::App::FirstSceneShown(options); };
+    }
     return engine::testing::RunWindowLoop(loop);
 }
 

@@ -44,9 +44,16 @@ void ResourceManager::OnDestroy() {
     ReleaseSingleInstance(*this);
 }
 
+std::optional<std::filesystem::path> ResourceManager::FindPersonPicture(const KSVPerson& person) {
+    const std::string imageName = person.image ? person.image->imageName : std::string();
+    return engine::Resources::FindPicture(std::string(PATH_TO_TESSARIN) + imageName);
+}
+
 engine::Sprite ResourceManager::GetPersonSprite(const KSVPerson& person) {
     const std::string imageName = person.image ? person.image->imageName : std::string();
-    engine::Sprite sprite = FindSprite(std::string(PATH_TO_TESSARIN) + imageName);
+    std::optional<std::filesystem::path> file = FindPersonPicture(person);
+    const engine::Sprite sprite =
+        file ? engine::Sprite::FromFile(std::move(*file)) : engine::Sprite{};
     if (sprite.IsEmpty()) {
         engine::Debug::LogWarning(
             engine::Format("Sprite is null: image: {0}, id: {1}", imageName, person.id));

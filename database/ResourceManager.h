@@ -6,6 +6,8 @@
 // (GetInstance) that survives scene changes; the lookups need no state and are static.
 
 #include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,8 @@ public:
     // The portrait "Game/Tessarin/310x310/<image name>"; when missing, logs the warning
     // "Sprite is null: image: {0}, id: {1}" and gives an empty sprite.
     static engine::Sprite GetPersonSprite(const KSVPerson& person);
+    // The file of that portrait, without the warning: none when it is missing.
+    static std::optional<std::filesystem::path> FindPersonPicture(const KSVPerson& person);
     // The logo "MoreGames/<logoName>"; when missing, logs "Sprite is null: image: {0}" with
     // appName and gives an empty sprite.
     static engine::Sprite GetMoreGamesSprite(std::string_view logoName, std::string_view appName);

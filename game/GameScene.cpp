@@ -107,11 +107,7 @@ void BuildGameScene(engine::Scene& scene) {
     scene.CreateRoot("EventManager").AddComponent<KSVEventManager>();
 
     engine::GameObject& canvas = Look::MakeScreenCanvas(scene, std::string(GAME_CANVAS_NAME));
-    // Plain ink without the vignette: the full-screen blended picture alone would cost more per
-    // frame than the whole board.
-    Look::MakeNode(canvas, "Background")
-        .AddComponent<engine::Image>()
-        .SetColor(Look::Theme::BACKGROUND);
+    Look::MakeScreenBackground(canvas);
     const GameSceneParts parts = BuildGameLayout(canvas);
     const Dialogs::GameDialogs dialogs = Dialogs::BuildGameDialogs(canvas);
 

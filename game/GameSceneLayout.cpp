@@ -93,8 +93,7 @@ engine::Toggle& MakeAnswerToggle(engine::GameObject& panel, int index, engine::T
                                  float radius) {
     engine::GameObject& root =
         PlaceNode(panel, "Answer" + std::to_string(index), TOP_CENTER, size, position);
-    // Flat cards: six soft shadows redrawn every frame would cost more than the board itself.
-    engine::Image& shape = Look::AddSurface(root, surface, radius);
+    engine::Image& shape = Look::AddSurface(root, surface, radius, &Theme::CARD_SHADOW);
     auto& toggle = root.AddComponent<engine::Toggle>();
     toggle.SetGroup(&group);
     Look::AddPressLook(toggle, shape);

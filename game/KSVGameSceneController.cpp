@@ -1,6 +1,7 @@
 #include "game/KSVGameSceneController.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "core/KSVEventManager.h"
@@ -95,6 +96,12 @@ void KSVGameSceneController::ResetPanels() {
 }
 
 void KSVGameSceneController::Update() {
+    const bool portraitsReady = portraitPrefetch.Poll();
+    if (questionWaiting && (portraitsReady || std::chrono::steady_clock::now() - questionWaitStart >
+                                                  PortraitPrefetch::MAX_WAIT)) {
+        questionWaiting = false;
+        ShowCurrentQuestion();
+    }
     if (engine::Input::GetBackDown() && sureDialog != nullptr) {
         sureDialog->ShowSureMainMenuDialog();
     }
@@ -131,6 +138,8 @@ void KSVGameSceneController::NewGame() {
         }
     }
     gamePointsHelper = std::make_unique<KSVGamePointsHelper>();
+    portraitPrefetch.Reset();
+    questionWaiting = false;
     if (sqlThreadHelper == nullptr) {
         Debug::LogError(Format("{0}: NewGame: no quiz preparation on the screen", loggerClassName));
         return;
@@ -169,7 +178,7 @@ void KSVGameSceneController::InitQuiz(QuizList quizList) {
         Debug::LogError(Format("{0}: InitQuiz: the quiz list is empty", loggerClassName));
         return;
     }
-    ShowCurrentQuestion();
+    ShowCurrentQuestionWhenReady();
     if (gameState->rulesSet.level != LevelType::LEVEL_UNDEFINED) {
         ProgressManager<LevelAchievementManager>("LevelAchievementManager")
             .IncrementLevelLauncher(gameState->rulesSet.level);
@@ -181,7 +190,21 @@ void KSVGameSceneController::ShowNextQuestion() {
         return;
     }
     gameState->GoToNextQuestion();
-    ShowCurrentQuestion();
+    ShowCurrentQuestionWhenReady();
+}
+
+void KSVGameSceneController::ShowCurrentQuestionWhenReady() {
+    const KSVQuizEntry* entry = gameState->GetCurrentQuizEntry();
+    if (entry == nullptr) {
+        return;
+    }
+    portraitPrefetch.Begin(*entry);
+    if (portraitPrefetch.Poll()) {
+        ShowCurrentQuestion();
+        return;
+    }
+    questionWaiting = true;
+    questionWaitStart = std::chrono::steady_clock::now();
 }
 
 void KSVGameSceneController::ShowCurrentQuestion() {
@@ -279,6 +302,11 @@ void KSVGameSceneController::RoundOver() {
     if (gameOverDialog != nullptr) {
         gameOverDialog->ShowRoundOverDialog(scored, gameState);
     }
+    // The next question's portraits decode while the dialog is up.
+    const std::size_t next = static_cast<std::size_t>(gameState->currentQuestionIndex) + 1;
+    if (!gameState->isGameOver() && gameState->quizList && next < gameState->quizList->size()) {
+        portraitPrefetch.Begin((*gameState->quizList)[next]);
+    }
 }
 
 // The timer starts a second above the question's time and counts down.
@@ -366,6 +394,7 @@ void KSVGameSceneController::StartNewGame() {
 }
 
 void KSVGameSceneController::QuitGame() {
+    questionWaiting = false;  // the question waiting for its portraits never shows
     if (sqlThreadHelper != nullptr) {
         sqlThreadHelper->AbortMyThread();
     }

@@ -10,12 +10,14 @@
 // the question and hides one wrong answer per bought hint.
 //
 // States: preparing (NewGame asked for the quiz) -> question running (STATE_RUNNING) -> question
-// over (STATE_OVER, round-over dialog up) -> question running ... -> game over (result set,
+// over (STATE_OVER, round-over dialog up, the next portraits decoding) -> question running
+// (once its portraits are decoded) ... -> game over (result set,
 // final dialog up). RoundOver acts only on a running question, so a question is scored once.
 // A quit while preparing aborts the preparation and leaves without scoring anything.
 //
 // The controls are set up with the screen (GameScene.cpp); one that is missing is skipped.
 // Main thread only.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -29,6 +31,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Sprite.h"
+#include "game/PortraitPrefetch.h"
 #include "game/dialogs/KSVGameSceneDialogActions.h"
 
 namespace engine {
@@ -184,6 +187,8 @@ protected:
 private:
     // Showing the current entry: shuffle, counter, board, idle animation, timer.
     void ShowCurrentQuestion();
+    // The same once the entry's portraits are decoded (at once when they are).
+    void ShowCurrentQuestionWhenReady();
     void StartQuestion();
     std::string RoundCounterText() const;
     // Lays out the board for the entry's kind with four or six answers.
@@ -200,6 +205,10 @@ private:
     void QuitGame();
     void ReportLeaderboardScores();
     void PlayAnswerButtonAnimation(std::string_view state);
+
+    PortraitPrefetch portraitPrefetch;
+    bool questionWaiting = false;  // for its portraits
+    std::chrono::steady_clock::time_point questionWaitStart;
 };
 
 }  // namespace Kestrova

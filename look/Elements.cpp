@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/BakedLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/Image.h"
@@ -51,6 +52,8 @@ engine::GameObject& MakeScreenBackground(engine::GameObject& canvas) {
     shade.SetColor(Theme::BACKGROUND_EDGE);
     shade.SetRaycastTarget(false);
     shade.SetEnabled(!shade.sprite().IsEmpty());
+    // Drawn every frame, the scaled, blended vignette would cost more than most screens.
+    background.AddComponent<engine::BakedLayer>().SetClearColor(Theme::BACKGROUND.WithAlpha(1.f));
     return background;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/BakedLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -76,6 +77,8 @@ void PlaceTop(engine::GameObject& object, Vector2 size, float top, float x = 0.f
 
 void BuildHero(engine::GameObject& canvas, TranslationApplyScript& translator) {
     engine::GameObject& glow = Look::MakeNode(canvas, "Glow");
+    // Baked: nine large blended discs every frame would cost several milliseconds.
+    glow.AddComponent<engine::BakedLayer>().SetClearColor(Theme::GOLD.WithAlpha(0.f));
     const float glowCentre = EMBLEM_TOP + EMBLEM_SIZE * 0.5f;
     for (int i = 0; i < GLOW_LAYERS; ++i) {
         engine::GameObject& ring = Look::MakeNode(glow, "Light" + std::to_string(i));

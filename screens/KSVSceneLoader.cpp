@@ -1,7 +1,9 @@
 #include "screens/KSVSceneLoader.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -156,21 +158,34 @@ engine::Routine KSVSceneLoader::LoadingSequence(std::vector<SceneConfig> scenesC
         engine::SceneManager::UnloadSceneAsync(name);
     }
 
-    float progressSum = 0.f;
+    // One load is asked for each frame without waiting for the one before, so a scene's
+    // pictures decode while the next is built; they finish in request order. The display
+    // shows the share of the whole set done, which rises over the frames the loads take.
     const auto count = static_cast<float>(scenesConfigs.size());
-    for (const SceneConfig& config : scenesConfigs) {
-        const auto operation =
-            engine::SceneManager::LoadSceneAsync(config.Name, engine::LoadSceneMode::Additive);
-        while (!operation->isDone()) {
+    std::vector<std::shared_ptr<engine::AsyncOperation>> operations;
+    std::size_t placed = 0;  // loads whose scene has its carried object
+    bool waited = false;
+    while (placed < scenesConfigs.size()) {
+        if (operations.size() < scenesConfigs.size()) {
+            operations.push_back(engine::SceneManager::LoadSceneAsync(
+                scenesConfigs[operations.size()].Name, engine::LoadSceneMode::Additive));
+        }
+        for (; placed < operations.size() && operations[placed]->isDone(); ++placed) {
+            PlaceParam(scenesConfigs[placed]);
+        }
+        if (placed == scenesConfigs.size()) {
+            break;
+        }
+        float progressSum = 0.f;
+        for (const auto& operation : operations) {
             progressSum += operation->progress();
-            WriteProgress(std::clamp(progressSum / count, 0.f, 1.f));
-            co_await engine::NextFrame{};
         }
-        engine::GameObject* param = config.Param.Get();
-        engine::Scene* loaded = engine::SceneManager::GetSceneByName(config.Name);
-        if (param != nullptr && loaded != nullptr) {
-            engine::SceneManager::MoveGameObjectToScene(*param, *loaded);
-        }
+        WriteProgress(std::clamp(progressSum / count, 0.f, 1.f));
+        waited = true;
+        co_await engine::NextFrame{};
+    }
+    if (waited) {
+        WriteProgress(1.f);  // a load that ends at once leaves the label alone
     }
     if (activateFirst && !ActivateFirstScene(scenesConfigs.front().Name)) {
         loading_ = false;
@@ -180,6 +195,14 @@ engine::Routine KSVSceneLoader::LoadingSequence(std::vector<SceneConfig> scenesC
     loading_ = false;
     if (completionHandler) {
         completionHandler();
+    }
+}
+
+void KSVSceneLoader::PlaceParam(const SceneConfig& config) {
+    engine::GameObject* param = config.Param.Get();
+    engine::Scene* loaded = engine::SceneManager::GetSceneByName(config.Name);
+    if (param != nullptr && loaded != nullptr) {
+        engine::SceneManager::MoveGameObjectToScene(*param, *loaded);
     }
 }
 

@@ -5,9 +5,10 @@
 //
 // A load: the active screen is hidden, the loader's scene becomes active with the splash (first
 // load) or the loading panel shown, every other scene is unloaded, the set's scenes load one
-// after the other while the label shows "<loading text> <percent>%", and the first scene of the
-// set is shown. A load asked for while one runs is refused (logged): two interleaved loads would
-// unload each other's scenes; so is a switch, which would show a screen beside the loaded one.
+// after the other (each asked for a frame after the one before, without waiting for it) while
+// the label shows "<loading text> <percent>%", and the first scene of the set is shown. A load
+// asked for while one runs is refused (logged): two interleaved loads would unload each other's
+// scenes; so is a switch, which would show a screen beside the loaded one.
 // When the first scene of a set cannot be shown (not registered, failed to build), the fallback
 // set (the menus) is loaded instead, or, when that is the set that failed, the program quits:
 // a blank screen would leave the player nowhere to go.
@@ -109,6 +110,8 @@ private:
                       std::function<void()> completionHandler);
     engine::Routine LoadingSequence(std::vector<SceneConfig> scenesConfigs, bool activateFirst,
                                     std::function<void()> completionHandler);
+    // Hands a loaded scene the object its config carries.
+    static void PlaceParam(const SceneConfig& config);
     // False (logged) when the scene is not loaded.
     bool ActivateFirstScene(std::string_view sceneName);
     // After the first scene of a set could not be shown: the fallback set, or quit.

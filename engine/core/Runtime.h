@@ -48,6 +48,8 @@ public:
     // Loaded scenes in load order, the DontDestroyOnLoad scene last when it exists.
     std::vector<Scene*> loadedScenes() const;
 
+    // True while a scene load waits to be built or for its preload work.
+    bool loadsPending() const { return !loads_.empty(); }
     // Preload work run for every scene this runtime loads (see SceneManager::AddLoadStep).
     int AddLoadStep(LoadStep step);
     void RemoveLoadStep(int id);
@@ -75,8 +77,9 @@ private:
         LoadPoll poll;
         float progress = 0.0f;
     };
-    // A scene on its way in: built on its first frame, then waiting for its preload work and
-    // the configured frames; it joins scenes_ (and its components wake) when both are done.
+    // A scene on its way in: built on its first frame, then waiting for its preload work (and
+    // the load frames, when a test asks for more than one); it joins scenes_ (and its
+    // components wake) as soon as both are done, in the frame that built it when it can.
     struct PendingLoad {
         std::shared_ptr<AsyncOperation> operation;
         std::unique_ptr<Scene> scene;
@@ -143,7 +146,7 @@ private:
     std::vector<std::unique_ptr<PendingLoad>> loads_;  // stable while builders request more
     std::vector<PendingUnload> unloads_;
     std::vector<RegisteredLoadStep> loadSteps_;
-    int loadFrames_ = 3;
+    int loadFrames_ = 1;
     bool tearingDown_ = false;
 };
 

@@ -1,6 +1,6 @@
 // The load path of the runtime: a requested scene is built on its next frame while its
-// components sleep, the load steps' preload work runs over the frames after, and the scene
-// becomes loaded (and wakes) once that work is done and the load frames have passed.
+// components sleep, the load steps' preload work starts then, and the scene becomes loaded
+// (and wakes) as soon as that work is done, in the same frame when there is none left.
 #include <algorithm>
 
 #include "engine/core/Component.h"
@@ -79,9 +79,8 @@ void Runtime::AdvanceLoads() {
             continue;
         }
         earlierWaiting = true;
-        if (progress < 1.0f) {
-            load.operation->progress_ = progress;
-        }
+        // One that is ready but waits for an earlier load shows as all but done.
+        load.operation->progress_ = std::min(progress, 0.999f);
     }
     std::vector<std::unique_ptr<PendingLoad>> done;
     for (PendingLoad* load : finished) {

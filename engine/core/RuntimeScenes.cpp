@@ -225,6 +225,10 @@ void SceneManager::SetLoadFrames(int frames) {
     Runtime::Current().loadFrames_ = std::max(1, frames);
 }
 
+bool SceneManager::IsLoading() {
+    return Runtime::Current().loadsPending();
+}
+
 int SceneManager::AddLoadStep(LoadStep step) {
     return Runtime::Current().AddLoadStep(std::move(step));
 }

@@ -29,13 +29,13 @@ public:
     static void RegisterScene(std::string name, SceneBuilder builder);
     static bool IsRegistered(std::string_view name);
 
-    // Builds the scene on the next frame, then runs the load steps' preload work over the
-    // frames after. Progress goes from 0 to 1 with the load frames, the last frame's share
-    // waiting for the preload work. Until the work is done and the load frames have
-    // passed, the scene is not loaded: finds, drawing and input do not see it, and its
-    // components have not woken. Then it becomes loaded and its components get Awake/OnEnable.
-    // Single mode then unloads the other scenes (objects kept with DontDestroyOnLoad stay) and
-    // makes the new one active.
+    // Builds the scene on the next frame and runs the load steps' preload work; a scene whose
+    // work is done then (or that has none) is loaded in that same frame, otherwise over the
+    // frames the work takes, its progress following the work. Until the work is done (and
+    // the load frames, when more than one, have passed), the scene is not loaded: finds, drawing
+    // and input do not see it, and its components have not woken. Then it becomes loaded and its
+    // components get Awake/OnEnable. Single mode then unloads the other scenes (objects kept with
+    // DontDestroyOnLoad stay) and makes the new one active.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(
         std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
     static std::shared_ptr<AsyncOperation> LoadScene(std::string_view name);
@@ -50,8 +50,11 @@ public:
     static Scene& GetSceneAt(std::size_t index);
     // Moves a root object (with its tree) into another loaded scene.
     static void MoveGameObjectToScene(GameObject& object, Scene& scene);
-    // Frames a load takes (at least 1); loads in tests can be made to finish in one frame.
+    // Frames a load takes at least (1, the default: no more than its work); tests of loading
+    // displays can ask for more.
     static void SetLoadFrames(int frames);
+    // True while a requested load is not done: frames then need no pacing to the display.
+    static bool IsLoading();
     // Adds preload work every later load waits for (pictures to decode, say); returns an id
     // for RemoveLoadStep. Steps run in the order they were added.
     static int AddLoadStep(LoadStep step);

@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/TextLayoutEngine.h"
 #include "engine/render/detail/CanvasTransform.h"
+#include "engine/render/sdl/BakeCache.h"
 #include "engine/render/sdl/PictureCache.h"
 #include "engine/render/sdl/RenderTarget.h"
 #include "engine/render/sdl/ShapePainter.h"
@@ -46,6 +47,7 @@ struct Renderer::Impl {
     std::unique_ptr<sdl::ShapePainter> shapes;
     std::unique_ptr<sdl::PictureCache> pictures;
     std::unique_ptr<sdl::TextPainter> textPainter;
+    std::unique_ptr<sdl::BakeCache> bakes;
     detail::CanvasTransform transform;
     std::vector<SDL_Rect> clips;
     std::vector<float> opacities;
@@ -86,6 +88,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererSettings& settings) {
     impl->shapes = std::make_unique<sdl::ShapePainter>(impl->sdl());
     impl->pictures = std::make_unique<sdl::PictureCache>(impl->sdl());
     impl->textPainter = std::make_unique<sdl::TextPainter>(impl->sdl(), impl->textEngine->fonts());
+    impl->bakes = std::make_unique<sdl::BakeCache>(impl->sdl());
     SDL_SetRenderDrawBlendMode(impl->sdl(), SDL_BLENDMODE_BLEND);
     impl->UpdateTransform();
     return std::make_unique<Renderer>(std::move(impl));
@@ -121,6 +124,7 @@ void Renderer::EndFrame() {
     impl->target->EndFrame();
     impl->textPainter->EndFrame();
     impl->pictures->EndFrame();
+    impl->bakes->EndFrame();
     ++impl->frames;
 }
 
@@ -198,6 +202,10 @@ PictureHandle Renderer::LoadPicture(const std::filesystem::path& path) {
     return impl->pictures->Load(path);
 }
 
+std::size_t Renderer::decodedPictureBytes() const {
+    return impl->pictures->DecodedBytes();
+}
+
 bool Renderer::HasPicture(const std::filesystem::path& path) const {
     return impl->pictures->Contains(path);
 }
@@ -239,6 +247,52 @@ void Renderer::DrawPicture(const PictureHandle& picture, const RectF& rect, Colo
 void Renderer::DrawPicture(const std::filesystem::path& path, const RectF& rect, Color tint,
                            bool preserveAspect) {
     DrawPicture(LoadPicture(path), rect, tint, preserveAspect);
+}
+
+void Renderer::DrawBaked(std::uint64_t key, const RectF& rect, Color clear,
+                         const std::function<void()>& paint) {
+    if (impl->ClipIsEmpty()) {
+        return;
+    }
+    const detail::DeviceRect device = impl->transform.ToDevice(rect);
+    if (device.IsEmpty()) {
+        return;
+    }
+    SDL_Texture* texture = impl->bakes->Find(key, device.w, device.h);
+    if (texture == nullptr) {
+        const SDL_Color clearColor{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b),
+                                   ToByte(clear.a)};
+        texture = impl->bakes->Make(key, device.w, device.h, clearColor);
+        if (texture == nullptr) {
+            paint();  // drawn as it is, every frame
+            return;
+        }
+        // The painting sees the canvas moved so rect's corner is the texture's, unclipped and
+        // at full opacity; both come back for the blit.
+        const detail::CanvasTransform transform = impl->transform;
+        std::vector<SDL_Rect> clips = std::move(impl->clips);
+        std::vector<float> opacities = std::move(impl->opacities);
+        const float opacity = impl->opacity;
+        SDL_Texture* previous = SDL_GetRenderTarget(impl->sdl());
+        impl->transform = transform.Shifted(-device.x, -device.y);
+        impl->clips.clear();
+        impl->opacities.clear();
+        impl->opacity = 1.f;
+        SDL_SetRenderTarget(impl->sdl(), texture);
+        impl->ApplyClip();
+        paint();
+        SDL_SetRenderTarget(impl->sdl(), previous);
+        impl->transform = transform;
+        impl->clips = std::move(clips);
+        impl->opacities = std::move(opacities);
+        impl->opacity = opacity;
+    }
+    const bool opaque = clear.a >= 1.f && impl->opacity >= 1.f;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, ToByte(impl->opacity));
+    impl->ApplyClip();
+    const SDL_Rect place = ToSdl(device);
+    SDL_RenderCopy(impl->sdl(), texture, nullptr, &place);
 }
 
 void Renderer::DrawText(const TextLayout& layout, const RectF& box, Color color) {

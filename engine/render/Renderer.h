@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -69,8 +71,20 @@ public:
     std::uint64_t pictureGeneration() const;
     void DrawPicture(const PictureHandle& picture, const RectF& rect, Color tint = Color::WHITE,
                      bool preserveAspect = false);
+    // The bytes of the pictures decoded so far (four a pixel): what they take in memory.
+    std::size_t decodedPictureBytes() const;
     void DrawPicture(const std::filesystem::path& path, const RectF& rect,
                      Color tint = Color::WHITE, bool preserveAspect = false);
+
+    // A costly drawing that looks the same every frame (soft lights, shadows, a vignette):
+    // what `paint` draws with this renderer inside `rect` is painted once into a texture of
+    // rect's device size for `key`, then blitted wherever drawn with that key and size (group
+    // opacity and clipping apply to the blit). The texture starts as `clear`: an opaque clear
+    // makes an opaque picture, copied without blending; a transparent one should carry the
+    // colour the painting uses, which then keeps it exactly. The key must cover everything the
+    // painting depends on apart from the size; bakes not drawn for a while are dropped.
+    void DrawBaked(std::uint64_t key, const RectF& rect, Color clear,
+                   const std::function<void()>& paint);
 
     // Text: a layout from text() drawn in its box, or laid out here at style.fontSizePx.
     void DrawText(const TextLayout& layout, const RectF& box, Color color);

@@ -18,6 +18,15 @@ namespace engine::testing {
 
 std::unique_ptr<HeadlessDriver> HeadlessDriver::Start(EngineOptions options) {
     options.headless = true;
+    return Create(options);
+}
+
+std::unique_ptr<HeadlessDriver> HeadlessDriver::StartInWindow(EngineOptions options) {
+    options.headless = false;
+    return Create(options);
+}
+
+std::unique_ptr<HeadlessDriver> HeadlessDriver::Create(const EngineOptions& options) {
     std::unique_ptr<EngineHost> host = EngineHost::Create(options);
     if (host == nullptr) {
         return nullptr;
@@ -42,8 +51,7 @@ bool HeadlessDriver::LoadScene(std::string_view name, int maxFrames) {
         Debug::LogError("HeadlessDriver: scene \"" + std::string(name) + "\" did not load");
         return false;
     }
-    Step();  // its components start and it is drawn once
-    return true;
+    return true;  // its components started and it was drawn in the frame it loaded
 }
 
 void HeadlessDriver::Step(int frames) {

@@ -40,6 +40,9 @@ public:
     // nullptr, with the reason logged, when the engine cannot start. options.headless is
     // forced on.
     static std::unique_ptr<HeadlessDriver> Start(EngineOptions options = {});
+    // The same driver over a real window (frame timing where frames are shown); taps still go
+    // straight to the UI and the clock stays virtual.
+    static std::unique_ptr<HeadlessDriver> StartInWindow(EngineOptions options);
     ~HeadlessDriver();
     HeadlessDriver(const HeadlessDriver&) = delete;
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
@@ -99,6 +102,7 @@ public:
     float stepSeconds() const;
 
 private:
+    static std::unique_ptr<HeadlessDriver> Create(const EngineOptions& options);
     explicit HeadlessDriver(std::unique_ptr<EngineHost> host);
 
     std::unique_ptr<EngineHost> host_;

@@ -86,10 +86,11 @@ int RunWindowLoop(const WindowLoopOptions& options) {
                 input.HandleSdlEvent(event, host->renderer());
             }
         });
-        quit = quit || Application::IsQuitRequested() ||
+        quit = quit || Application::IsQuitRequested() || (options.quitWhen && options.quitWhen()) ||
                (options.quitAfterSeconds && Now() - start >= *options.quitAfterSeconds);
+        // A loading display needs no pacing: loads go on at the pace of their own work.
         const double spent = Now() - frameStart;
-        if (spent < FRAME_SECONDS) {
+        if (spent < FRAME_SECONDS && !SceneManager::IsLoading()) {
             SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - spent) * 1000.0));
         }
     }

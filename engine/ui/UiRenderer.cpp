@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/BakedLayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/Graphic.h"
@@ -43,11 +44,13 @@ public:
         if (clips) {
             renderer.PushClip(RectTransform::Of(object).GetCanvasRect());
         }
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->enabled()) {
-                graphic->Draw(renderer);
-            }
+        if (const BakedLayer* baked = object.GetComponent<BakedLayer>();
+            baked != nullptr && baked->enabled()) {
+            DrawBaked(object, *baked);
+            Leave(object);
+            return false;
         }
+        DrawGraphics(object);
         return true;
     }
 
@@ -63,6 +66,26 @@ public:
     }
 
 private:
+    void DrawGraphics(GameObject& object) {
+        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+            if (graphic->enabled()) {
+                graphic->Draw(renderer);
+            }
+        }
+    }
+
+    // The object's graphics and its subtree, painted into the bake only when it is made.
+    void DrawBaked(GameObject& object, const BakedLayer& baked) {
+        renderer.DrawBaked(baked.LookKey(), RectTransform::Of(object).GetCanvasRect(),
+                           baked.clearColor(), [this, &object] {
+                               DrawGraphics(object);
+                               DrawVisitor inner(renderer);
+                               for (std::size_t i = 0; i < object.childCount(); ++i) {
+                                   detail::WalkTree(object.GetChild(i), inner);
+                               }
+                           });
+    }
+
     struct Pushed {
         bool opacity;
         bool clip;

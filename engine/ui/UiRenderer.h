@@ -1,6 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
 
 #include "engine/render/Color.h"
 

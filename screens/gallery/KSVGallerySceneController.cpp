@@ -80,7 +80,13 @@ void KSVGallerySceneController::Update() {
     pictures_.Poll();
     ShowDecodedPortraits();
     if (SceneActivator::IsBackPressedOn(*this)) {
-        ToLastScene();
+        // Back closes an open copyright dialog first: left open, it would still lie over the
+        // gallery the next time it is shown.
+        if (copyrightDialogWindow != nullptr && copyrightDialogWindow->IsDialogOnTheScreen()) {
+            copyrightDialogWindow->CloseDialog();
+        } else {
+            ToLastScene();
+        }
     }
 }
 

@@ -108,6 +108,14 @@ TEST(CommandLine, DefaultsToTheMainMenuInAPhoneWindow) {
     EXPECT_EQ(result.options->width, 540);
     EXPECT_EQ(result.options->height, 960);
     EXPECT_EQ(result.options->game, "");
+    EXPECT_FALSE(result.options->quitWhenShown);
+}
+
+TEST(CommandLine, ReadsAStartUpTimingRun) {
+    const auto result = ParseCommandLine({"--quit-when-shown"});
+    ASSERT_TRUE(result.options.has_value()) << result.error;
+    EXPECT_TRUE(result.options->quitWhenShown);
+    EXPECT_FALSE(result.options->headless);
 }
 
 }  // namespace

@@ -192,6 +192,8 @@ TEST_F(SceneLoadTest, LoadsFinishInRequestOrder) {
     auto game = SceneManager::LoadSceneAsync("Game");  // nothing to wait for, but after Menu
     runtime.Step(kStep);
     EXPECT_FALSE(game->isDone());
+    EXPECT_GT(game->progress(), 0.99f) << "ready, it shows as all but done while it waits";
+    EXPECT_LT(game->progress(), 1.f);
     EXPECT_EQ(SceneManager::sceneCount(), 0u);
     work = 1.0f;
     runtime.Step(kStep);

@@ -32,16 +32,15 @@ protected:
     engine::Runtime runtime;
 };
 
-TEST_F(SceneTest, AsyncLoadAdvancesOverFramesThenBuildsAndWakes) {
+TEST_F(SceneTest, AsyncLoadWithNothingToWaitForIsDoneInTheFrameThatBuildsIt) {
     auto op = SceneManager::LoadSceneAsync("Menu");
     std::vector<float> progress{op->progress()};
     while (!op->isDone()) {
         runtime.Step(0.016f);
         progress.push_back(op->progress());
     }
-    EXPECT_THAT(progress, testing::ElementsAre(0.0f, testing::FloatNear(1 / 3.0f, 1e-6f),
-                                               testing::FloatNear(2 / 3.0f, 1e-6f), 1.0f));
-    // Built and woken at the end of the load; started and updated in that same frame.
+    EXPECT_THAT(progress, testing::ElementsAre(0.0f, 1.0f));
+    // Built, woken, started and updated in that one frame.
     EXPECT_THAT(log, testing::ElementsAre("Menu:built", "Menu:Awake", "Menu:OnEnable", "Menu:Start",
                                           "Menu:Update"));
     ASSERT_NE(SceneManager::GetActiveScene(), nullptr);

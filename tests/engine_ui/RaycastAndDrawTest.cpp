@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/BakedLayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -112,6 +113,28 @@ TEST_F(UiDrawTest, AMaskClipsWhatLiesOutsideIt) {
     scene.runtime.Step(0.f);
     EXPECT_EQ(PixelAt(20, 96).g, 255);
     EXPECT_EQ(PixelAt(90, 96).g, 0);
+}
+
+TEST_F(UiDrawTest, ABakedSubtreeIsDrawnAsItLooksAndFollowsAChange) {
+    GameObject& layer = UiTestScene::Box(scene.canvas, "layer", {0.f, 0.f, 1080.f, 1920.f});
+    layer.AddComponent<engine::BakedLayer>();
+    GameObject& half = Fill(layer, "half", {1.f, 0.f, 0.f, 1.f}, {0.f, 0.f, 540.f, 1920.f});
+    scene.runtime.Step(0.f);
+    EXPECT_EQ(PixelAt(20, 96).r, 255);
+    EXPECT_EQ(PixelAt(90, 96).r, 0);
+    half.GetComponent<engine::Image>()->SetColor({0.f, 0.f, 1.f, 1.f});
+    scene.runtime.Step(0.f);
+    EXPECT_EQ(PixelAt(20, 96).b, 255) << "recoloured";
+    engine::RectTransform::Of(half).Place({0.f, 0.f}, {1080.f, 1920.f}, {0.f, 0.f});
+    scene.runtime.Step(0.f);
+    EXPECT_EQ(PixelAt(90, 96).b, 255) << "grown";
+    half.SetActive(false);
+    scene.runtime.Step(0.f);
+    EXPECT_EQ(PixelAt(20, 96).b, 0) << "hidden";
+    half.SetActive(true);
+    layer.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    scene.runtime.Step(0.f);
+    EXPECT_NEAR(PixelAt(20, 96).b, 128, 2) << "faded";
 }
 
 TEST_F(UiDrawTest, InactiveObjectsAreNotDrawn) {

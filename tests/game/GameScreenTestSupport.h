@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -96,14 +97,20 @@ public:
         }
         return !waitForQuestion || WaitForQuestion();
     }
+    // A question waits for the quiz and its portraits, made on worker threads in real time
+    // while the frames run on the virtual clock: a busy machine gets some real time as well.
     bool WaitForQuestion(double limitSeconds = 3.0) {
-        return StepUntil(
-            [this] {
-                const KSVGameState* state = state_();
-                return state != nullptr &&
-                       state->playState == KSVGameState::PlayState::STATE_RUNNING;
-            },
-            limitSeconds);
+        const auto realStart = std::chrono::steady_clock::now();
+        const double start = engine::Time::unscaledTime();
+        while (state_() == nullptr ||
+               state_()->playState != KSVGameState::PlayState::STATE_RUNNING) {
+            if (engine::Time::unscaledTime() - start > limitSeconds &&
+                std::chrono::steady_clock::now() - realStart > std::chrono::seconds(10)) {
+                return false;
+            }
+            driver->Step();
+        }
+        return true;
     }
     bool StepUntil(const std::function<bool()>& done, double limitSeconds) {
         const double start = engine::Time::unscaledTime();

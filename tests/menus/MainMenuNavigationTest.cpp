@@ -84,7 +84,11 @@ TEST(MainMenuNavigation, StartUpShowsTheSplashWithAPercentageThenOnlyTheMainMenu
         }
         return MenuPlayer::ActiveScene() == Nav::MAIN_MENU_SCENE;
     }));
-    ASSERT_GE(labels.size(), 3u);
+    std::string seen;
+    for (const std::string& label : labels) {
+        seen += label + "; ";
+    }
+    ASSERT_GE(labels.size(), 3u) << seen;
     std::vector<int> percents;
     for (const std::string& label : labels) {
         ASSERT_EQ(label.rfind("Loading ", 0), 0u) << label;

@@ -57,9 +57,8 @@ struct GallerySetup {
 };
 
 inline std::string ExtraName(int id) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Extra_%03d", id);
-    return name;
+    std::string digits = std::to_string(id);
+    return "Extra_" + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
 }
 
 // Adds persons up to `persons` and renames the ones asked for.

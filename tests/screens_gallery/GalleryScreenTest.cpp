@@ -283,6 +283,25 @@ TEST(GalleryScreen, TestModeShowsEveryoneInDatabaseOrderAndClearsTheMarks) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("5_achievement", -1), 0);
 }
 
+TEST(GalleryScreen, BackClosesTheCopyrightDialogFirstThenLeaves) {
+    GallerySetup setup;
+    setup.identified = {2};
+    GalleryPlayer player(setup);
+    ASSERT_TRUE(player.started);
+    ASSERT_TRUE(player.OpenGallery());
+    ASSERT_TRUE(player.driver->Tap(ROWS + "1/CopyrightButton"));
+    ASSERT_TRUE(player.Visible(DIALOG + "YesButton"));
+    player.driver->PressBack();
+    player.driver->RunFor(0.3);
+    EXPECT_FALSE(player.Visible(DIALOG + "YesButton"));
+    EXPECT_EQ(test_support::ActiveSceneName(), KSVSceneLoadingHelper::GALLERY_SCENE);
+    player.driver->PressBack();
+    ASSERT_TRUE(
+        test_support::StepUntilShown(*player.driver, KSVSceneLoadingHelper::MAIN_MENU_SCENE, 150));
+    ASSERT_TRUE(player.OpenGallery());
+    EXPECT_FALSE(player.Visible(DIALOG + "YesButton"));
+}
+
 TEST(GalleryScreen, BackLeavesForTheMenuAndAReopeningReadsThePersonsAgain) {
     GallerySetup setup;
     setup.identified = {1};

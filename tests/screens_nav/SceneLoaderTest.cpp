@@ -114,9 +114,10 @@ TEST_F(SceneLoaderTest, StartUpLoadsTheSetBehindTheSplashAndShowsOnlyItsFirstSce
         }
         runtime.Step(1.f / 60.f);
     }
-    // Three frames a scene; the sum of progress grows once a frame, so it runs ahead.
-    EXPECT_EQ(labels, (std::vector<std::string>{"Loading 0%", "Loading 16%", "Loading 50%",
-                                                "Loading 66%", "Loading 100%"}));
+    // A scene is asked for each frame; with nothing to wait for, each is done in the frame it
+    // is built, and the last frame shows the first scene instead of the label.
+    EXPECT_EQ(labels, (std::vector<std::string>{"Loading 0%", "Loading 50%"}));
+    EXPECT_EQ(loader->splashLoadingText->text(), "Loading 100%");
     EXPECT_EQ(Active(), "A");
     EXPECT_FALSE(loader->useSplashLoadingScene);
     EXPECT_FALSE(loader->splashPanel->activeInHierarchy());

@@ -4,7 +4,9 @@
 // through navigation, played by tapping, and its end shown on the summary screens.
 
 #include <gtest/gtest.h>
+#include <chrono>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -154,8 +156,13 @@ public:
         auto* controller = host != nullptr ? host->GetComponent<KSVGameSceneController>() : nullptr;
         return controller != nullptr ? controller->gameState.get() : nullptr;
     }
+    // The quiz and the portraits come from worker threads in real time: a busy machine gets
+    // some real time beside the frames.
     bool WaitForQuestion() {
-        for (int frame = 0; frame < 150; ++frame) {
+        const auto realStart = std::chrono::steady_clock::now();
+        for (int frame = 0;
+             frame < 150 || std::chrono::steady_clock::now() - realStart < std::chrono::seconds(10);
+             ++frame) {
             const KSVGameState* s = state();
             if (s != nullptr && s->playState == KSVGameState::PlayState::STATE_RUNNING) {
                 return true;

@@ -36,4 +36,11 @@ PointF CanvasTransform::ToCanvas(PointF devicePoint) const {
             (devicePoint.y - static_cast<float>(viewportRect.y)) / scaleFactor};
 }
 
+CanvasTransform CanvasTransform::Shifted(int dx, int dy) const {
+    CanvasTransform shifted = *this;
+    shifted.viewportRect.x += dx;
+    shifted.viewportRect.y += dy;
+    return shifted;
+}
+
 }  // namespace engine::detail

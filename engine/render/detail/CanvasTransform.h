@@ -30,6 +30,8 @@ public:
     DeviceRect ToDevice(const RectF& canvasRect) const;
     PointF ToDevice(PointF canvasPoint) const;
     PointF ToCanvas(PointF devicePoint) const;
+    // The same mapping moved by whole device pixels (drawing into a texture at an offset).
+    CanvasTransform Shifted(int dx, int dy) const;
 
 private:
     float scaleFactor = 1.f;

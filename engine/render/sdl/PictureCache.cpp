@@ -141,6 +141,7 @@ PictureHandle PictureCache::Store(const std::string& key, SurfacePtr surface) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const PictureHandle handle{static_cast<int>(textures.size()), surface->w, surface->h};
+    decodedBytes += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     textures.push_back(std::move(texture));
     return byPath.emplace(key, handle).first->second;
 }

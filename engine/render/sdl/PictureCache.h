@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -36,6 +37,8 @@ public:
     // The texture to draw `handle` at widthPx x heightPx. May switch the render target (and so
     // reset its clip rectangle) while it makes a scaled copy.
     SDL_Texture* TextureForSize(const PictureHandle& handle, int widthPx, int heightPx);
+    // The bytes of every picture decoded so far, at four bytes a pixel.
+    std::size_t DecodedBytes() const { return decodedBytes; }
     // Call once a frame: drops scaled copies not drawn for a while.
     void EndFrame();
 
@@ -53,6 +56,7 @@ private:
     std::vector<TexturePtr> textures;
     std::unordered_map<std::uint64_t, Scaled> scaled;  // id, width, height
     UnusedSweep sweep;
+    std::size_t decodedBytes = 0;
     std::uint64_t removals = 0;
 };
 

@@ -62,4 +62,8 @@ void WalkCanvasTrees(CanvasTreeVisitor& visitor) {
     }
 }
 
+void WalkTree(GameObject& root, CanvasTreeVisitor& visitor) {
+    Walk(root, visitor);
+}
+
 }  // namespace engine::detail

@@ -28,5 +28,7 @@ std::vector<Canvas*> CanvasesInDrawOrder();
 // Walks each canvas tree of CanvasesInDrawOrder(), parents before children, siblings in order.
 // Objects that are inactive or being destroyed are left out.
 void WalkCanvasTrees(CanvasTreeVisitor& visitor);
+// Walks one object's tree the same way, the object first.
+void WalkTree(GameObject& root, CanvasTreeVisitor& visitor);
 
 }  // namespace engine::detail

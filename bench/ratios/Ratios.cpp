@@ -1,0 +1,234 @@
+// One table of the game's costs against their floors, measured side by side in one run:
+// start-up to the interactive main menu (headless and in a window) against a bare SDL2 +
+// SDL_ttf program, a frame of each screen against a replay of that frame's own blits, quiz
+// preparation against its SQL on one open connection, peak memory of a whole free game against
+// the bare program plus the pictures it shows, and the longest frame of a whole game in a
+// window. Run by scripts/bench.sh; times are the best of several runs (the machine is shared).
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/ratios/CallReplay.h"
+#include "bench/ratios/GameTour.h"
+#include "bench/ratios/Processes.h"
+#include "bench/support/PersonsDatabase.h"
+#include "core/KSVRulesSet.h"
+#include "database/SQLDatabaseManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ScopedLogCapture.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+using namespace KestrovaBench;
+using Clock = std::chrono::steady_clock;
+
+constexpr int START_RUNS = 7;
+constexpr int FRAME_RUNS = 40;
+constexpr int QUIZ_RUNS = 20;
+constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
+constexpr double MEMORY_TARGET = 1.3;
+constexpr double RATIO_TARGET = 1.5;
+
+struct Row {
+    std::string figure;
+    double value = -1;  // in the row's unit
+    double floor = -1;
+    std::string unit;
+    double target = 0;  // ratio target; for a row without floor, the value's limit
+    std::string note;
+};
+
+void Print(const std::vector<Row>& rows) {
+    std::printf("%-44s %12s %12s %7s %8s  %s\n", "figure", "value", "floor", "ratio", "target",
+                "verdict");
+    for (const Row& row : rows) {
+        char value[32] = "-";
+        char floor[32] = "-";
+        char ratio[16] = "-";
+        std::string verdict;
+        if (row.value >= 0) {
+            std::snprintf(value, sizeof value, "%.2f %s", row.value, row.unit.c_str());
+        }
+        if (row.floor > 0) {
+            std::snprintf(floor, sizeof floor, "%.2f %s", row.floor, row.unit.c_str());
+        }
+        char target[24];
+        if (row.floor > 0 && row.value >= 0) {
+            const double r = row.value / row.floor;
+            std::snprintf(ratio, sizeof ratio, "%.2f", r);
+            std::snprintf(target, sizeof target, "%.2f", row.target);
+            verdict = r <= row.target
+                          ? "met"
+                          : "missed by " + std::to_string(r / row.target).substr(0, 4) + "x";
+        } else {
+            std::snprintf(target, sizeof target, "< %.1f", row.target);
+            verdict = row.value < 0 ? "not measured"
+                      : row.value < row.target
+                          ? "met"
+                          : "missed by " + std::to_string(row.value - row.target).substr(0, 5) +
+                                " " + row.unit;
+        }
+        std::printf("%-44s %12s %12s %7s %8s  %s%s%s\n", row.figure.c_str(), value, floor, ratio,
+                    target, verdict.c_str(), row.note.empty() ? "" : "; ", row.note.c_str());
+    }
+}
+
+std::string Self() {
+    return std::filesystem::read_symlink("/proc/self/exe").string();
+}
+
+std::string DataDir(const char* name) {
+    const auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+void StartUp(std::vector<Row>& rows) {
+    const std::string data = DataDir("kestrova-ratios-start");
+    const ProcessRun bareHeadless = BestOf(START_RUNS, {KESTROVA_BARE_PROGRAM}, "shown");
+    const ProcessRun gameHeadless = BestOf(
+        START_RUNS, {KESTROVA_GAME_PROGRAM, "--headless", "--size", "540x960", "--data-dir", data});
+    rows.push_back(
+        {"start to main menu, headless", gameHeadless.ok ? gameHeadless.readySeconds * 1e3 : -1,
+         bareHeadless.ok ? bareHeadless.readySeconds * 1e3 : -1, "ms", RATIO_TARGET, ""});
+    VirtualDisplay display;
+    if (!display.usable()) {
+        rows.push_back(
+            {"start to main menu, window", -1, -1, "ms", RATIO_TARGET, "no display, no Xvfb"});
+        return;
+    }
+    const ProcessRun bareWindow = BestOf(START_RUNS, {KESTROVA_BARE_PROGRAM, "--window"}, "shown");
+    const ProcessRun gameWindow =
+        BestOf(START_RUNS, {KESTROVA_GAME_PROGRAM, "--quit-when-shown", "--data-dir", data},
+               "WindowLoop: closed");
+    rows.push_back({std::string("start to main menu, window") + (display.ours() ? " (Xvfb)" : ""),
+                    gameWindow.ok ? gameWindow.readySeconds * 1e3 : -1,
+                    bareWindow.ok ? bareWindow.readySeconds * 1e3 : -1, "ms", RATIO_TARGET,
+                    "limit 200 ms"});
+    const ProcessRun paced = RunProcess({Self(), "--play-window-game"}, "longest ");
+    double longest = -1;
+    if (paced.ok) {
+        std::sscanf(paced.output.c_str() + paced.output.find("longest ") + 8, "%lf", &longest);
+    }
+    rows.push_back({"longest frame of a whole game, window", longest, -1, "ms", FRAME_BUDGET_MS,
+                    "loads included"});
+    std::filesystem::remove_all(data);
+}
+
+void Frames(std::vector<Row>& rows) {
+    engine::ScopedLogCapture quiet;
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        GameTour tour(width, height);
+        const bool toured = tour.Run([&](std::string_view screen) {
+            engine::testing::HeadlessDriver& driver = tour.driver();
+            double best = -1;
+            double floor = -1;
+            for (int run = 0; run < FRAME_RUNS; ++run) {
+                StartRecording();
+                const auto start = Clock::now();
+                driver.Step();
+                const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+                StopRecording();
+                best = best < 0 ? spent : std::min(best, spent);
+                const double replay = ReplayFrame();
+                if (replay > 0) {
+                    floor = floor < 0 ? replay : std::min(floor, replay);
+                }
+            }
+            rows.push_back({"frame, " + std::string(screen) + ", " + std::to_string(width) + "x" +
+                                std::to_string(height),
+                            best * 1e3, floor * 1e3, "ms", RATIO_TARGET, ""});
+        });
+        if (!toured) {
+            rows.push_back({"frames at " + std::to_string(width) + "x" + std::to_string(height), -1,
+                            -1, "ms", RATIO_TARGET, "the tour did not finish"});
+        }
+    }
+}
+
+void QuizPreparation(std::vector<Row>& rows) {
+    engine::ScopedLogCapture quiet;
+    PersonsDatabase& database = PersonsDatabase::Get();
+    Kestrova::KSVRulesSet rules;
+    rules.level = Kestrova::LevelType::LEVEL_UNDEFINED;
+    rules.questionsNumber = Kestrova::PrefsValues::QuestionsNumber::FIFTY;
+    rules.answersNumber = Kestrova::PrefsValues::AnswersNumber::SIX;
+    double best = -1;
+    std::size_t entries = 0;
+    for (int run = 0; run < QUIZ_RUNS; ++run) {
+        if (run == 0) {
+            StartRecording();
+        }
+        const auto start = Clock::now();
+        entries = database.db().GetPeopleQuizList(rules).size();
+        const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+        StopRecording();
+        best = best < 0 ? spent : std::min(best, spent);
+    }
+    const double floor = RunSqlFloor(database.file(), QUIZ_RUNS);
+    rows.push_back({"quiz of 50 x 6 on 400 persons", entries == 50 ? best * 1e3 : -1, floor * 1e3,
+                    "ms", RATIO_TARGET, std::to_string(RecordedSql().size()) + " statements"});
+}
+
+void Memory(std::vector<Row>& rows) {
+    const ProcessRun game = RunProcess({Self(), "--play-free-game"}, "pictures ");
+    const ProcessRun bare = BestOf(3, {KESTROVA_BARE_PROGRAM}, "shown");
+    double pictures = 0;
+    if (game.ok) {
+        std::sscanf(game.output.c_str() + game.output.find("pictures ") + 9, "%lf", &pictures);
+    }
+    const double floor = bare.peakMegabytes + pictures / (1024.0 * 1024.0);
+    char note[96];
+    std::snprintf(note, sizeof note, "floor: bare %.1f MB + pictures shown %.1f MB",
+                  bare.peakMegabytes, pictures / (1024.0 * 1024.0));
+    rows.push_back({"peak memory, whole free game 1080x1920", game.ok ? game.peakMegabytes : -1,
+                    bare.ok ? floor : -1, "MB", MEMORY_TARGET, note});
+}
+
+// The children: a whole game in this process, reporting what the parent cannot see.
+int PlayFreeGame() {
+    engine::ScopedLogCapture quiet;
+    GameTour tour(1080, 1920);
+    if (!tour.Run([](std::string_view) {})) {
+        return 1;
+    }
+    std::printf("pictures %zu\n", tour.driver().renderer().decodedPictureBytes());
+    return 0;
+}
+
+int PlayWindowGame() {
+    engine::ScopedLogCapture quiet;
+    GameTour tour(540, 960, true);
+    ResetFrameGaps();
+    if (!tour.Run([](std::string_view) {})) {
+        return 1;
+    }
+    std::printf("longest %.2f\n", LongestFrameGap() * 1e3);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Application::SetAssetsFolder(KESTROVA_ASSETS_DIR);
+    if (argc > 1 && std::strcmp(argv[1], "--play-free-game") == 0) {
+        return PlayFreeGame();
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--play-window-game") == 0) {
+        return PlayWindowGame();
+    }
+    std::vector<Row> rows;
+    StartUp(rows);
+    Memory(rows);
+    Frames(rows);
+    QuizPreparation(rows);
+    Print(rows);
+    return 0;
+}

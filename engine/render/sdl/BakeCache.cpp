@@ -1,0 +1,48 @@
+#include "engine/render/sdl/BakeCache.h"
+
+#include <string>
+
+#include "engine/platform/Debug.h"
+
+namespace engine::sdl {
+
+BakeCache::BakeCache(SDL_Renderer* renderer) : renderer(renderer) {}
+
+SDL_Texture* BakeCache::Find(std::uint64_t key, int widthPx, int heightPx) {
+    const auto it = baked.find(Key{key, widthPx, heightPx});
+    if (it == baked.end()) {
+        return nullptr;
+    }
+    it->second.lastFrame = sweep.frame();
+    return it->second.texture.get();
+}
+
+SDL_Texture* BakeCache::Make(std::uint64_t key, int widthPx, int heightPx, SDL_Color clear) {
+    TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, widthPx, heightPx));
+    if (texture == nullptr) {
+        if (!failureLogged) {
+            Debug::LogWarning(std::string("Renderer: cannot make a baked texture: ") +
+                              SDL_GetError());
+            failureLogged = true;
+        }
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, texture.get());
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_Texture* made = texture.get();
+    baked[Key{key, widthPx, heightPx}] = Baked{std::move(texture), sweep.frame()};
+    return made;
+}
+
+void BakeCache::EndFrame() {
+    sweep.EndFrame(baked);
+}
+
+}  // namespace engine::sdl
