@@ -23,6 +23,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/consent/ConsentServices.h"
 #include "services/device/PlatformHelper.h"
+#include "services/journal/JournalServices.h"
 #include "services/leaderboards/LeaderboardManager.h"
 #include "services/rating/RatingServices.h"
 
@@ -46,6 +47,7 @@ void RegisterScenes(std::string_view languageCode) {
     InstallConsentServices();
     Utils::InstallAnalytics();
     Utils::InstallLeaderboards();
+    InstallJournalServices();
 }
 
 std::string FirstSceneName(const Options& options) {
