@@ -24,6 +24,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/consent/ConsentServices.h"
 #include "services/device/PlatformHelper.h"
+#include "services/journal/JournalServices.h"
 #include "services/leaderboards/LeaderboardManager.h"
 #include "services/rating/RatingServices.h"
 
@@ -47,6 +48,7 @@ void RegisterScenes(std::string_view languageCode, bool withAdverts) {
     InstallConsentServices();
     Utils::InstallAnalytics();
     Utils::InstallLeaderboards();
+    InstallJournalServices();
     if (withAdverts) {
         InstallAdverts();
     }

@@ -66,7 +66,7 @@ void SQLDatabaseManager::ReInitDatabase() {
 }
 
 Kestrova::QuizList SQLDatabaseManager::GetPeopleQuizList(
-    const Kestrova::KSVRulesSet& rulesSet) const {
+    const Kestrova::KSVRulesSet& rulesSet, std::span<const std::int32_t> avoidedPersons) const {
     const std::int32_t questions =
         Kestrova::QuestionsNumberMethods::GetGameValue(rulesSet.questionsNumber);
     const std::int32_t answers =
@@ -87,8 +87,17 @@ Kestrova::QuizList SQLDatabaseManager::GetPeopleQuizList(
     if (!connection) {
         return quizList;
     }
-    const std::optional<PeopleList> correctPeople =
-        QueryRandomPeople(*connection, true, questions, rulesSet.level);
+    std::optional<PeopleList> correctPeople;
+    if (!avoidedPersons.empty() && rulesSet.gameType == Kestrova::GameType::NORMAL_FREE_GAME) {
+        correctPeople = QueryRandomPeople(*connection, true, questions, nullptr, rulesSet.level,
+                                          avoidedPersons);
+        if (correctPeople && static_cast<std::int32_t>(correctPeople->size()) < questions) {
+            correctPeople.reset();  // too few others: the usual draw
+        }
+    }
+    if (!correctPeople) {
+        correctPeople = QueryRandomPeople(*connection, true, questions, rulesSet.level);
+    }
     if (!correctPeople) {
         return quizList;
     }
@@ -172,12 +181,14 @@ std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::QueryRandomInc
 // language change on the main thread cannot make the reader look for columns it never selected.
 std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::QueryRandomPeople(
     const SQLiteConnection& connection, bool isQuestion, std::int32_t peopleNumber,
-    const KSVPerson* correctPerson, Kestrova::LevelType level) const {
+    const KSVPerson* correctPerson, Kestrova::LevelType level,
+    std::span<const std::int32_t> excludedIds) const {
     const InternationalColumns columns = GetInternationalColumns();
-    return ExecutePeopleQuery(connection,
-                              SQLQueryBuilder::CreateQueryRandomPeople(
-                                  columns, isQuestion, peopleNumber, correctPerson, level),
-                              columns, isQuestion);
+    return ExecutePeopleQuery(
+        connection,
+        SQLQueryBuilder::CreateQueryRandomPeople(columns, isQuestion, peopleNumber, correctPerson,
+                                                 level, excludedIds),
+        columns, isQuestion);
 }
 
 std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::ExecutePeopleQuery(

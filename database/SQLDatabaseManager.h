@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,7 +53,10 @@ public:
     // answers - 1 wrong ones from every category, never the entry's own correct person.
     // Shorter than the questions asked when the level's category holds fewer persons; an entry
     // for which too few wrong answers exist is left out. Empty when nothing can be drawn.
-    Kestrova::QuizList GetPeopleQuizList(const Kestrova::KSVRulesSet& rulesSet) const;
+    // A free game asks none of avoidedPersons while enough others are left for all its
+    // questions, else it draws as if there were none; level games ignore them.
+    Kestrova::QuizList GetPeopleQuizList(const Kestrova::KSVRulesSet& rulesSet,
+                                         std::span<const std::int32_t> avoidedPersons = {}) const;
 
     // Every active person in database order, each with isCorrectAnswer true; empty when none.
     PeopleList GetAllActivePeopleFromDbList() const;
@@ -81,10 +85,10 @@ private:
     std::optional<PeopleList> QueryRandomIncorrectPeople(
         const SQLiteConnection& connection, bool isQuestion, std::int32_t peopleNumber,
         const Kestrova::KSVPerson& correctPerson) const;
-    std::optional<PeopleList> QueryRandomPeople(const SQLiteConnection& connection, bool isQuestion,
-                                                std::int32_t peopleNumber,
-                                                const Kestrova::KSVPerson* correctPerson,
-                                                Kestrova::LevelType level) const;
+    std::optional<PeopleList> QueryRandomPeople(
+        const SQLiteConnection& connection, bool isQuestion, std::int32_t peopleNumber,
+        const Kestrova::KSVPerson* correctPerson, Kestrova::LevelType level,
+        std::span<const std::int32_t> excludedIds = {}) const;
     // Picture file name -> licence basis, for the portraits that have one.
     using LicenseBases = std::unordered_map<std::string, std::string>;
 

@@ -45,7 +45,8 @@ std::string SQLQueryBuilder::CreateQueryAllActivePeople(const InternationalColum
 std::string SQLQueryBuilder::CreateQueryRandomPeople(const InternationalColumns& columns,
                                                      bool isQuestion, std::int32_t peopleNumber,
                                                      const Kestrova::KSVPerson* correctPerson,
-                                                     Kestrova::LevelType level) {
+                                                     Kestrova::LevelType level,
+                                                     std::span<const std::int32_t> excludedIds) {
     std::string query = CreateQueryAllActivePeople(columns);
     if (Kestrova::LevelValuesMethods::LevelIsChoosenByCategoryID(level)) {
         query += Format("AND {0} LIKE ({1})", Qualified(Person::TABLE, Person::CATEGORY_ID),
@@ -54,6 +55,13 @@ std::string SQLQueryBuilder::CreateQueryRandomPeople(const InternationalColumns&
     if (correctPerson != nullptr && !isQuestion) {
         query += Format("AND {0} NOT LIKE ({1})", Qualified(Person::TABLE, Person::ID),
                         correctPerson->id);
+    }
+    if (!excludedIds.empty()) {
+        std::string list;
+        for (const std::int32_t id : excludedIds) {
+            list += (list.empty() ? "" : ",") + std::to_string(id);
+        }
+        query += Format("AND {0} NOT IN ({1})", Qualified(Person::TABLE, Person::ID), list);
     }
     query += Format("ORDER BY RANDOM() LIMIT {0}", peopleNumber);
     return query;

@@ -5,6 +5,7 @@
 // InternationalColumns and integers only. Stateless and thread-safe.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/KSVPerson.h"
@@ -19,11 +20,13 @@ public:
     static std::string CreateQueryAllActivePeople(const InternationalColumns& columns);
 
     // peopleNumber random active persons. Levels 1 to 8 keep to the level's category; a
-    // correctPerson (may be null) is left out unless isQuestion.
+    // correctPerson (may be null) is left out unless isQuestion, and so is every person of
+    // excludedIds.
     static std::string CreateQueryRandomPeople(const InternationalColumns& columns, bool isQuestion,
                                                std::int32_t peopleNumber,
                                                const Kestrova::KSVPerson* correctPerson,
-                                               Kestrova::LevelType level);
+                                               Kestrova::LevelType level,
+                                               std::span<const std::int32_t> excludedIds = {});
 
     // Whether corr_images has the license_basis column: one row when it has.
     static std::string CreateQueryHasLicenseBasis();

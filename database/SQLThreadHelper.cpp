@@ -26,7 +26,9 @@ void SQLThreadHelper::DoJobAsyncPrepareQuiz(const KSVGameState& gameState,
         if (manager == nullptr) {
             return;
         }
-        source = [manager](const KSVRulesSet& rules) { return manager->GetPeopleQuizList(rules); };
+        source = [manager, avoided = avoidedPersons](const KSVRulesSet& rules) {
+            return manager->GetPeopleQuizList(rules, avoided);
+        };
     }
     StartJob([job = QuizJob{gameState.rulesSet, std::move(jobResultHandler), std::move(source)}] {
         return ExecuteJobQuizPreparation(job);

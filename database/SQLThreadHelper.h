@@ -5,7 +5,9 @@
 // AbortMyThread, after which that game's InitQuiz is never called.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/KSVGameState.h"
 #include "core/KSVQuizEntry.h"
@@ -35,6 +37,8 @@ public:
 
     static inline std::atomic<bool> enabledDebugger{false};
     QuizSource quizSource;
+    // Persons a free game should not ask again while others are left (the default source only).
+    std::vector<std::int32_t> avoidedPersons;
 
 protected:
     bool DebugEnabled() const override { return enabledDebugger.load(); }

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "core/LevelType.h"
 
 namespace Kestrova {
 
 class KSVGameState;
+class KSVQuizSolution;
 
 struct GameScreenHooks {
     // The banner advert, asked for when the game screen starts.
@@ -25,6 +27,13 @@ struct GameScreenHooks {
     // One score to one leaderboard, named by one of the board names below (the games service
     // turns the name into the board's identifier, a setting of the build).
     std::function<void(std::string_view leaderboardId, std::int64_t score)> reportScore;
+    // The game journal: each scored answer with the seconds it took (asked before the game
+    // over of the last one), then the game's end, which closes the game's record.
+    std::function<void(const KSVGameState&, const KSVQuizSolution&, float secondsTaken)>
+        journalAnswer;
+    std::function<void(const KSVGameState&)> journalGameOver;
+    // The persons asked in the last few games, which a new free game avoids while it can.
+    std::function<std::vector<std::int32_t>()> recentlyAskedPersons;
     // Navigation: back to the menus, or back to the menus and straight into a new game of the
     // level (a free game for LEVEL_UNDEFINED).
     std::function<void()> loadMenuScenes;

@@ -147,6 +147,11 @@ void KSVGameSceneController::NewGame() {
     // A list that arrives for an earlier game (one started again meanwhile) is dropped.
     const engine::WeakRef<KSVGameSceneController> self(this);
     const std::weak_ptr<KSVGameState> forGame = gameState;
+    sqlThreadHelper->avoidedPersons.clear();
+    const auto& recent = GameScreenHooks::Current().recentlyAskedPersons;
+    if (recent && gameState->rulesSet.gameType == GameType::NORMAL_FREE_GAME) {
+        sqlThreadHelper->avoidedPersons = recent();
+    }
     sqlThreadHelper->PrepareQuiz(this, *gameState, [self, forGame](QuizList quizList) {
         KSVGameSceneController* controller = self.Get();
         if (controller != nullptr && forGame.lock() == controller->gameState) {
@@ -248,6 +253,7 @@ void KSVGameSceneController::RoundOver() {
     }
     gameState->playState = KSVGameState::PlayState::STATE_OVER;
     UpdateHintButton();
+    const float secondsTaken = SecondsTaken();
     if (timeManager != nullptr) {
         if (timeManager->TimeIsFinished()) {
             gameState->timeIsFinished = true;
@@ -275,6 +281,9 @@ void KSVGameSceneController::RoundOver() {
     if (const auto& verdict = GameScreenHooks::Current().answerVerdict) {
         verdict(isCorrect);
     }
+    if (const auto& journal = GameScreenHooks::Current().journalAnswer) {
+        journal(*gameState, *scored, secondsTaken);
+    }
     {
         // The last answer's gallery entry and the game-over bookkeeping reach the store in one
         // save: a game is counted whole or not at all.
@@ -300,6 +309,15 @@ void KSVGameSceneController::RoundOver() {
     }
 }
 
+// The timer starts a second above the question's time and counts down.
+float KSVGameSceneController::SecondsTaken() const {
+    if (timeManager == nullptr || !gameState) {
+        return 0.f;
+    }
+    const float full = TimerMethods::GetGameValue(gameState->rulesSet.timer);
+    return std::clamp(full + 1.f - timeManager->Timer(), 0.f, full);
+}
+
 void KSVGameSceneController::GameOver() {
     if (debuggerEnabled) {
         Debug::Log("GameOver");
@@ -320,6 +338,9 @@ void KSVGameSceneController::GameOver() {
     StatsManager::Instance().UpdateResultStats(*gameState);
     if (const auto& logGameOver = GameScreenHooks::Current().logGameOver) {
         logGameOver(*gameState);
+    }
+    if (const auto& journal = GameScreenHooks::Current().journalGameOver) {
+        journal(*gameState);
     }
     ReportLeaderboardScores();
     Debug::Log(Format("GameIsOver. Result: {0}", gameState->result));

@@ -84,6 +84,8 @@ public:
     // The game-over bookkeeping: diamonds, result, bonuses, level progress, statistics,
     // analytics and leaderboards.
     void GameOver();
+    // Seconds the running question has taken so far (0 without a timer).
+    float SecondsTaken() const;
     void UpdatePointsText();
     void UpdateHintDiamondText() override;
     // The menu and new-game buttons: the leave-game confirmations.

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/platform/DamagedFileName.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/PreferenceStore.h"
@@ -93,7 +94,7 @@ std::string PreferenceStore::SetAsideText(const std::filesystem::path& damaged) 
 }
 
 std::filesystem::path PreferenceStore::SetAside(const std::filesystem::path& damaged) {
-    const std::filesystem::path aside = detail::AsideName(damaged);
+    const std::filesystem::path aside = DamagedFileName(damaged);
     std::error_code error;
     std::filesystem::rename(damaged, aside, error);
     if (error) {

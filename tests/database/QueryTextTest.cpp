@@ -90,6 +90,17 @@ TEST_F(QueryTextTest, AllPersonsAndVersionQueries) {
     EXPECT_EQ(SQLQueryBuilder::CreateQueryDbVersion(), "SELECT version FROM db_info ");
 }
 
+TEST_F(QueryTextTest, ExcludedPersonsBecomeOneListOfIntegersAfterTheOtherFilters) {
+    Kestrova::LanguageCode::Publish("en");
+    const std::int32_t excluded[] = {3, -1, 2147483647};
+    EXPECT_EQ(
+        SQLQueryBuilder::CreateQueryRandomPeople(SQLDatabaseManager::GetInternationalColumns(),
+                                                 true, 5, nullptr, LevelType::LEVEL_2, excluded),
+        AllActivePeopleQuery("en") +
+            "AND person.category_id LIKE (2)AND person.id NOT IN (3,-1,2147483647)"
+            "ORDER BY RANDOM() LIMIT 5");
+}
+
 TEST_F(QueryTextTest, LanguageCodePicksAFixedColumnPairAndEnglishOtherwise) {
     const struct {
         const char* code;

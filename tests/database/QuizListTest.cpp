@@ -102,6 +102,53 @@ TEST_F(QuizListTest, FreeGamesAndHighLevelsDrawFromEveryCategory) {
     }
 }
 
+// A free game keeps off the avoided persons only while enough others are left for all its
+// questions; a level game draws from its category as ever.
+TEST_F(QuizListTest, AFreeGameAvoidsTheGivenPersonsWhileEnoughOthersAreLeft) {
+    SQLDatabaseManager& db = StartManager();
+    const std::map<std::int32_t, std::int32_t> categories = SQLiter::testing::FixtureCategories();
+    std::vector<std::int32_t> all;
+    std::vector<std::int32_t> category3;
+    for (const auto& [id, category] : categories) {
+        all.push_back(id);
+        if (category == 3) {
+            category3.push_back(id);
+        }
+    }
+    ASSERT_EQ(all.size(), 57u);
+    ASSERT_EQ(category3.size(), 12u);
+    struct Case {
+        const char* name;
+        LevelType level;
+        std::vector<std::int32_t> avoided;
+        bool keepsOff;  // else at least one avoided person is asked
+    };
+    const Case cases[] = {
+        {"ten others left", LevelType::LEVEL_UNDEFINED, {all.begin(), all.begin() + 47}, true},
+        {"nine others left", LevelType::LEVEL_UNDEFINED, {all.begin(), all.begin() + 48}, false},
+        {"level game", LevelType::LEVEL_3, {category3.begin(), category3.begin() + 10}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KSVRulesSet rules = Rules(c.level, QuestionsNumber::TEN, AnswersNumber::FOUR);
+        if (c.level != LevelType::LEVEL_UNDEFINED) {
+            rules.gameType = Kestrova::GameType::LEVEL_GAME;
+        }
+        const std::set<std::int32_t> avoided(c.avoided.begin(), c.avoided.end());
+        int askedAvoided = 0;
+        const Kestrova::QuizList quiz = db.GetPeopleQuizList(rules, c.avoided);
+        ASSERT_EQ(quiz.size(), 10u);
+        for (const auto& entry : quiz) {
+            askedAvoided += static_cast<int>(avoided.count(entry.peopleList.front()->id));
+        }
+        if (c.keepsOff) {
+            EXPECT_EQ(askedAvoided, 0);
+        } else {
+            EXPECT_GT(askedAvoided, 0);
+        }
+    }
+}
+
 TEST_F(QuizListTest, SettingsOutsideTheirRangeGiveAnEmptyQuiz) {
     SQLDatabaseManager& db = StartManager();
     EXPECT_TRUE(db.GetPeopleQuizList(Rules(LevelType::LEVEL_UNDEFINED,

@@ -102,21 +102,4 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view dat
     return SyncFolder(path.parent_path(), error);
 }
 
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::filesystem::path base = file;
-    base += std::string(".damaged-") + stamp;
-    std::filesystem::path candidate = base;
-    std::error_code error;
-    for (int suffix = 2; std::filesystem::exists(candidate, error); ++suffix) {
-        candidate = base;
-        candidate += "-" + std::to_string(suffix);
-    }
-    return candidate;
-}
-
 }  // namespace engine::detail

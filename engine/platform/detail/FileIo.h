@@ -16,8 +16,4 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data,
                          std::string& error);
 
-// Where a damaged file is set aside: "<file>.damaged-20240131-235959" (local time), with "-2",
-// "-3"... when that name is taken.
-std::filesystem::path AsideName(const std::filesystem::path& file);
-
 }  // namespace engine::detail

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/platform/DamagedFileName.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/detail/FileIo.h"
@@ -10,7 +11,7 @@ namespace engine::sdk::detail {
 
 bool SetDamagedFileAside(std::string_view owner, const std::filesystem::path& file,
                          std::string_view reason) {
-    const std::filesystem::path aside = engine::detail::AsideName(file);
+    const std::filesystem::path aside = engine::DamagedFileName(file);
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {

@@ -1,0 +1,10 @@
+#pragma once
+// The name a damaged file is set aside under, beside it, so nothing stored is lost.
+#include <filesystem>
+
+namespace engine {
+
+// "<file>.damaged-20240131-235959", with "-2", "-3"... when that name is taken.
+std::filesystem::path DamagedFileName(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "services/journal/JournalRecorder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "core/KSVGameState.h"
+#include "engine/platform/Application.h"
+
+namespace Kestrova {
+
+void JournalRecorder::Answer(const KSVGameState& state, const KSVQuizSolution& solution,
+                             float secondsTaken) {
+    if (pendingState != &state) {
+        pendingState = &state;
+        pending = {};
+    }
+    GameJournal::Answer answer;
+    answer.personId = solution.correctPerson ? solution.correctPerson->id : -1;
+    answer.answerId = solution.userAnswerPerson ? solution.userAnswerPerson->id : -1;
+    answer.secondsTaken = secondsTaken;
+    if (const KSVQuizEntry* entry = state.GetCurrentQuizEntry()) {
+        answer.quizType = static_cast<std::int32_t>(entry->typeQuiz);
+    }
+    pending.answers.push_back(answer);
+}
+
+void JournalRecorder::GameOver(const KSVGameState& state) {
+    if (pendingState != &state) {
+        pending = {};  // a game ended before any answer
+    }
+    pending.playedAt = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    pending.gameType = static_cast<std::int32_t>(state.rulesSet.gameType);
+    pending.level = static_cast<std::int32_t>(state.rulesSet.level);
+    pending.points = state.pointsWithBonuses;
+    Journal().Append(pending);
+    pendingState = nullptr;
+    pending = {};
+}
+
+std::vector<std::int32_t> JournalRecorder::RecentlyAskedPersons() {
+    std::vector<std::int32_t> persons;
+    for (const GameJournal::Game& game : Journal().LastGames(RECENT_GAMES)) {
+        for (const GameJournal::Answer& answer : game.answers) {
+            if (answer.personId >= 0 &&
+                std::find(persons.begin(), persons.end(), answer.personId) == persons.end()) {
+                persons.push_back(answer.personId);
+            }
+        }
+    }
+    return persons;
+}
+
+GameJournal& JournalRecorder::Journal() {
+    const std::filesystem::path file = engine::Application::dataFolder() / GameJournal::FILE_NAME;
+    if (!journal || file != journalFile) {
+        journal = std::make_unique<GameJournal>(file);
+        journalFile = file;
+    }
+    return *journal;
+}
+
+}  // namespace Kestrova

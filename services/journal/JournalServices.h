@@ -1,0 +1,14 @@
+#pragma once
+// Installs the game journal on the game screen's hooks: every finished game is recorded in the
+// data folder. Main thread only.
+
+namespace Kestrova {
+
+class JournalRecorder;
+
+void InstallJournalServices();
+void RemoveJournalServices();
+// The recorder while installed, else null.
+JournalRecorder* CurrentJournalRecorder();
+
+}  // namespace Kestrova
