@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/sdk/ads/AdvertisingSdk.h"
 #include "engine/sdk/ads/BannerView.h"
 #include "engine/sdk/ads/InterstitialAd.h"
@@ -176,6 +177,7 @@ TEST_F(AdvertisingSdkTest, ARewardedAdvertRewardsOnlyAfterItsCountdownAndThenClo
     EXPECT_FALSE(ad->IsLoaded()) << "a shown advert is used up";
     EXPECT_EQ(driver->GetText("AdvertisingSdkFullScreenAd/Card/Title"), "Mill Board");
     EXPECT_FALSE(driver->IsVisible(CLOSE));
+    EXPECT_TRUE(Input::IsHeldForSystemView()) << "the screen behind does not hear Back";
     driver->RunFor(1.0);
     EXPECT_EQ(events, std::vector<std::string>{"opening"});
     driver->RunFor(1.2);
@@ -184,6 +186,7 @@ TEST_F(AdvertisingSdkTest, ARewardedAdvertRewardsOnlyAfterItsCountdownAndThenClo
     ASSERT_TRUE(driver->Tap(CLOSE));
     driver->Step(2);
     EXPECT_FALSE(AdvertisingSdk::IsShowingFullScreen());
+    EXPECT_FALSE(Input::IsHeldForSystemView());
     EXPECT_EQ(events, (std::vector<std::string>{"opening", "reward 15 diamonds", "closed"}));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/sdk/ads/AdvertisingSdk.h"
 #include "engine/sdk/ads/detail/AdLook.h"
 #include "engine/time/Time.h"
@@ -66,12 +67,16 @@ void FullScreenAdPanel::CloseAll() {
     }
 }
 
+// Like a phone's full-screen advert, the panel holds the input: the screen behind it does not
+// act on Back while it shows.
 void FullScreenAdPanel::Awake() {
     ++openPanels_;
+    Input::HoldForSystemView(true);
 }
 
 void FullScreenAdPanel::OnDestroy() {
     --openPanels_;
+    Input::HoldForSystemView(false);
 }
 
 void FullScreenAdPanel::Build(AdKind kind, const HouseAdvert& advert) {
