@@ -24,6 +24,9 @@ namespace {
 // A player who has not finished a game in this many moves is stuck somewhere (a screen with
 // no way on); the soak takes them back to the first screen.
 constexpr int MOVES_BEFORE_RESTART = 4000;
+// So many moves without a finished game, restarts and quits included: no game can be played (a
+// database without persons, say); the soak fails instead of running for ever.
+constexpr long MOVES_WITHOUT_A_GAME = 5 * MOVES_BEFORE_RESTART;
 constexpr int REPORT_EVERY_GAMES = 100;
 // Memory may settle at a higher level (caches, the allocator); growth beyond this from the
 // second fifth of the run to its last fifth is a leak.
@@ -77,6 +80,7 @@ int RunSoak(engine::testing::HeadlessDriver& driver, const Options& options) {
     long moves = 0;
     long movesSinceGame = 0;
     int restarts = 0;
+    long movesWithoutAGame = 0;
     std::vector<long> residentKb;
     const long startKb = ResidentKb();
     while (lastGames - firstGames < options.soakGames) {
@@ -87,6 +91,12 @@ int RunSoak(engine::testing::HeadlessDriver& driver, const Options& options) {
         }
         ++moves;
         ++movesSinceGame;
+        if (++movesWithoutAGame > MOVES_WITHOUT_A_GAME) {
+            std::fprintf(stderr,
+                         "soak: no game finished in %ld moves (is there a person to ask about?)\n",
+                         MOVES_WITHOUT_A_GAME);
+            return 1;
+        }
         if (engine::Application::IsQuitRequested() || movesSinceGame > MOVES_BEFORE_RESTART) {
             restarts += movesSinceGame > MOVES_BEFORE_RESTART ? 1 : 0;
             movesSinceGame = 0;
@@ -101,6 +111,7 @@ int RunSoak(engine::testing::HeadlessDriver& driver, const Options& options) {
         }
         lastGames = games;
         movesSinceGame = 0;
+        movesWithoutAGame = 0;
         residentKb.push_back(ResidentKb());
         if (!ReportFaults("after a game")) {
             return 1;
