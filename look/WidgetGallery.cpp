@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,9 +29,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
-constexpr Vector2 TOP_LEFT{0.f, 0.f};
-constexpr Vector2 BOTTOM_CENTER{0.5f, 1.f};
+using namespace engine::anchors;
 constexpr float CONTENT_TOP = 176.f;
 constexpr float CAPTION_HEIGHT = 56.f;
 constexpr float GAP = Theme::SPACE_M;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,8 +18,7 @@ using engine::Vector2;
 
 constexpr float BAR_INSET = 32.f;  // the bar's buttons sit nearer the edge than content
 constexpr float CHIP_ICON = 52.f;
-constexpr Vector2 LEFT_MIDDLE{0.f, 0.5f};
-constexpr Vector2 RIGHT_MIDDLE{1.f, 0.5f};
+using namespace engine::anchors;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,8 +23,7 @@ constexpr float WIDE_BUTTON = 600.f;     // wide enough to centre the label on t
 constexpr float ANSWER_PADDING = 104.f;  // room for the mark, mirrored so names stay centred
 constexpr float MARK_SIZE = 52.f;
 constexpr float PICKED_OUTLINE = 5.f;
-constexpr Vector2 LEFT_MIDDLE{0.f, 0.5f};
-constexpr Vector2 RIGHT_MIDDLE{1.f, 0.5f};
+using namespace engine::anchors;
 
 constexpr std::array<std::string_view, 5> ANSWER_STATE_NAMES{"Normal", "Picked", "Right", "Wrong",
                                                              "Removed"};

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -19,11 +20,7 @@ using engine::Vector2;
 
 constexpr float DIALOG_PADDING = 56.f;
 constexpr float DIALOG_TITLE_HEIGHT = 88.f;
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
-constexpr Vector2 BOTTOM_LEFT{0.f, 1.f};
-constexpr Vector2 BOTTOM_RIGHT{1.f, 1.f};
-constexpr Vector2 BOTTOM_CENTER{0.5f, 1.f};
-constexpr Vector2 LEFT_MIDDLE{0.f, 0.5f};
+using namespace engine::anchors;
 constexpr float VERDICT_MARK = 64.f;
 
 void AddFade(DialogParts& parts) {

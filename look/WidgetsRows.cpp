@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,8 +21,7 @@ namespace {
 using engine::HorizontalAlign;
 using engine::Vector2;
 
-constexpr Vector2 LEFT_MIDDLE{0.f, 0.5f};
-constexpr Vector2 RIGHT_MIDDLE{1.f, 0.5f};
+using namespace engine::anchors;
 constexpr float ROW_INSET = 40.f;
 constexpr float ROW_BUTTON_INSET = 16.f;
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/BakedLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,7 +33,7 @@ using Look::Icon;
 using Look::Theme;
 using Controller = KSVMainMenuSceneController;
 
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
+using namespace engine::anchors;
 constexpr float EMBLEM_SIZE = 300.f;
 constexpr float EMBLEM_TOP = 250.f;
 constexpr float TITLE_TOP = 590.f;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -30,7 +31,7 @@ using engine::Vector2;
 using Look::Theme;
 
 constexpr int LOADING_CANVAS_ORDER = 100;  // above every screen
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
+using namespace engine::anchors;
 constexpr float EMBLEM_SIZE = 360.f;
 constexpr float EMBLEM_TOP = 520.f;
 constexpr float TITLE_TOP = EMBLEM_TOP + EMBLEM_SIZE + 56.f;

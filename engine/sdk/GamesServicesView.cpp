@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyShortcut.h"
 #include "engine/platform/Debug.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -41,9 +42,7 @@ constexpr float BUTTON_HEIGHT = 140.f;
 constexpr float VALUE_WIDTH = 330.f;
 constexpr float MAX_CARD_HEIGHT = 1800.f;
 
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
-constexpr Vector2 CENTER{0.5f, 0.5f};
-constexpr Vector2 BOTTOM_CENTER{0.5f, 1.f};
+using namespace engine::anchors;
 
 GameObject& Placed(GameObject& parent, std::string name, Vector2 anchor, Vector2 size,
                    Vector2 position) {

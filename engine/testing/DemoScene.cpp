@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/testing/DemoController.h"
 #include "engine/testing/DemoWidgets.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,7 +29,7 @@ namespace {
 
 using namespace demo;
 
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
+using namespace engine::anchors;
 constexpr float WIDTH = 992.f;
 constexpr float HALF_GAP = 256.f;  // centre offset of the two buttons of a row
 constexpr Vector2 BUTTON{480.f, 120.f};

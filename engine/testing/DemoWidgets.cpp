@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,8 +14,7 @@ namespace engine::testing::demo {
 
 namespace {
 
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
-constexpr Vector2 LEFT_MIDDLE{0.f, 0.5f};
+using namespace engine::anchors;
 constexpr float OUTLINE_PX = 4.f;
 constexpr float BOX_PX = 64.f;
 

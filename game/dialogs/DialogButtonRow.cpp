@@ -4,6 +4,7 @@
 
 #include "core/TextLookup.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -11,7 +12,7 @@ namespace Kestrova::Dialogs {
 
 namespace {
 
-constexpr engine::Vector2 BOTTOM_LEFT{0.f, 1.f};
+using namespace engine::anchors;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +25,7 @@ namespace {
 using engine::Vector2;
 using Look::Theme;
 
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
+using namespace engine::anchors;
 
 // Button texts: keys and English defaults; the row looks them up when a dialog comes up.
 constexpr std::string_view YES_KEY = "yes";

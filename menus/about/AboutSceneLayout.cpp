@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,9 +19,7 @@ namespace {
 using engine::Vector2;
 using Look::Theme;
 
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
-constexpr Vector2 TOP_LEFT{0.f, 0.f};
-constexpr Vector2 TOP_RIGHT{1.f, 0.f};
+using namespace engine::anchors;
 
 constexpr const char* STUDIO_NAME = "Bramwit Games";
 

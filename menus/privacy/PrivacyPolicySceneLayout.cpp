@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "look/Elements.h"
@@ -17,8 +18,7 @@ namespace {
 using engine::Vector2;
 using Look::Theme;
 
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
-constexpr Vector2 BOTTOM_CENTER{0.5f, 1.f};
+using namespace engine::anchors;
 
 constexpr float DESCRIPTION_TOP = Theme::TOP_BAR_HEIGHT + Theme::SPACE_L;
 constexpr float DESCRIPTION_HEIGHT = 820.f;

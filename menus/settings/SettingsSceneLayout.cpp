@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,8 +20,7 @@ namespace {
 using engine::Vector2;
 using Look::Theme;
 
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
-constexpr Vector2 BOTTOM_CENTER{0.5f, 1.f};
+using namespace engine::anchors;
 
 constexpr float CAPTION_HEIGHT = 64.f;
 constexpr float VALUE_PADDING = 12.f;

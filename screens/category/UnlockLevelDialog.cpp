@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,9 +27,7 @@ using engine::HorizontalAlign;
 using engine::Vector2;
 using Look::Theme;
 
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
-constexpr Vector2 BOTTOM_CENTER{0.5f, 1.f};
-constexpr Vector2 RIGHT_MIDDLE{1.f, 0.5f};
+using namespace engine::anchors;
 
 // Button texts: keys and English defaults; the row looks them up when the dialog comes up.
 constexpr std::string_view YES_KEY = "yes";

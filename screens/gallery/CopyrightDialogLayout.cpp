@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,9 +22,7 @@ using engine::Vector2;
 using Look::TextRole;
 using Look::Theme;
 
-constexpr Vector2 TOP_LEFT{0.f, 0.f};
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
-constexpr Vector2 TOP_RIGHT{1.f, 0.f};
+using namespace engine::anchors;
 
 constexpr float BODY_HEIGHT = 56.f;     // "Author:"
 constexpr float AUTHOR_HEIGHT = 128.f;  // two lines of a long credit

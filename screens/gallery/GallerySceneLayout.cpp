@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,10 +26,7 @@ using Look::Icon;
 using Look::TextRole;
 using Look::Theme;
 
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
-constexpr Vector2 BOTTOM_CENTER{0.5f, 1.f};
-constexpr Vector2 LEFT_MIDDLE{0.f, 0.5f};
-constexpr Vector2 RIGHT_MIDDLE{1.f, 0.5f};
+using namespace engine::anchors;
 
 constexpr int ROW_COUNT = KSVGallerySceneController::PERSON_NUMBER_TO_SHOW;
 constexpr float WIDTH = Theme::CONTENT_WIDTH;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -29,9 +30,7 @@ using Look::Icon;
 using Look::TextRole;
 using Look::Theme;
 
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
-constexpr Vector2 LEFT_MIDDLE{0.f, 0.5f};
-constexpr Vector2 RIGHT_MIDDLE{1.f, 0.5f};
+using namespace engine::anchors;
 
 constexpr float WIDTH = Theme::CONTENT_WIDTH;
 constexpr float CARD_PADDING = 32.f;

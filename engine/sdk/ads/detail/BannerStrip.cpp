@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/sdk/ads/detail/AdLook.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,9 +15,7 @@ namespace engine::ads::detail {
 
 namespace {
 
-constexpr Vector2 BOTTOM_CENTER{0.5f, 1.f};
-constexpr Vector2 LEFT_MIDDLE{0.f, 0.5f};
-constexpr Vector2 RIGHT_MIDDLE{1.f, 0.5f};
+using namespace engine::anchors;
 constexpr float LOGO_SIZE = 118.f;
 constexpr float PADDING = 16.f;
 constexpr float BADGE_WIDTH = 76.f;

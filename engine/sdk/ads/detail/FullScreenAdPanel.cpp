@@ -12,6 +12,7 @@
 #include "engine/sdk/ads/AdvertisingSdk.h"
 #include "engine/sdk/ads/detail/AdLook.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,10 +23,7 @@ namespace engine::ads::detail {
 
 namespace {
 
-constexpr Vector2 TOP_LEFT{0.f, 0.f};
-constexpr Vector2 TOP_RIGHT{1.f, 0.f};
-constexpr Vector2 TOP_CENTER{0.5f, 0.f};
-constexpr Vector2 BOTTOM_CENTER{0.5f, 1.f};
+using namespace engine::anchors;
 constexpr float MARGIN = 56.f;
 constexpr float BADGE_WIDTH = 120.f;
 constexpr float BADGE_HEIGHT = 72.f;
