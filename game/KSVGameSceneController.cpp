@@ -215,6 +215,7 @@ void KSVGameSceneController::ShowCurrentQuestion() {
     ShuffleQuizEntryList(*entry);
     SetLabel(roundText, RoundCounterText());
     LayOutBoard(*entry);
+    portraitPrefetch.Shown(*entry);
     PlayAnswerButtonIdleAnimation();
     StartQuestion();
 }

@@ -3,15 +3,14 @@
 #include <utility>
 
 #include "database/ResourceManager.h"
-#include "engine/ui/Pictures.h"
 
 namespace Kestrova {
 
-std::vector<std::filesystem::path> PortraitPrefetch::PortraitsOf(const KSVQuizEntry& entry) {
-    const bool portraits = entry.typeQuiz == KSVQuizEntry::QuizType::CHOOSE_PERSON_BY_IMG;
+std::vector<std::filesystem::path> PortraitPrefetch::FilesOf(const KSVQuizEntry& entry,
+                                                             bool everyone) {
     std::vector<std::filesystem::path> files;
     for (const KSVPersonPtr& person : entry.peopleList) {
-        if (person == nullptr || (!portraits && !person->isCorrectAnswer)) {
+        if (person == nullptr || (!everyone && !person->isCorrectAnswer)) {
             continue;
         }
         if (auto file = ResourceManager::FindPersonPicture(*person)) {
@@ -21,24 +20,45 @@ std::vector<std::filesystem::path> PortraitPrefetch::PortraitsOf(const KSVQuizEn
     return files;
 }
 
+std::vector<std::filesystem::path> PortraitPrefetch::PortraitsOf(const KSVQuizEntry& entry) {
+    return FilesOf(entry, entry.typeQuiz == KSVQuizEntry::QuizType::CHOOSE_PERSON_BY_IMG);
+}
+
 void PortraitPrefetch::Begin(const KSVQuizEntry& entry) {
-    if (entry_ == &entry && poll_) {
+    if (entry_ == &entry) {
         return;
     }
     entry_ = &entry;
-    poll_ = engine::Pictures::Load(PortraitsOf(entry));
+    next_ = PortraitsOf(entry);
+    Keep();
 }
 
 bool PortraitPrefetch::Poll() {
-    if (poll_ && poll_() >= 1.f) {
-        poll_ = nullptr;  // lets the batch go
-    }
-    return !poll_;
+    kept_.Poll();
+    return !kept_.IsLoading();
+}
+
+void PortraitPrefetch::Shown(const KSVQuizEntry& entry) {
+    answered_.insert(answered_.end(), shownCorrect_.begin(), shownCorrect_.end());
+    shownCorrect_ = FilesOf(entry, false);
+    shown_ = PortraitsOf(entry);
+    next_.clear();
+    Keep();
 }
 
 void PortraitPrefetch::Reset() {
     entry_ = nullptr;
-    poll_ = nullptr;
+    shown_.clear();
+    shownCorrect_.clear();
+    answered_.clear();
+    next_.clear();
+    kept_.ReleaseAll();
+}
+
+void PortraitPrefetch::Keep() {
+    std::vector<std::filesystem::path> shown = shown_;
+    shown.insert(shown.end(), answered_.begin(), answered_.end());
+    kept_.Keep(shown, next_);
 }
 
 }  // namespace Kestrova

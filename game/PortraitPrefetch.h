@@ -2,14 +2,16 @@
 // The portraits of a question, decoded on the picture workers before the question shows: while
 // the round-over dialog of the question before is up, or, for the first, right after the quiz
 // list arrives. The question shows once they are in the renderer's cache, so no portrait is
-// decoded on the main thread while a question runs. Main thread only.
+// decoded on the main thread while a question runs. What a game no longer shows is freed: once
+// a question shows, the portraits of the one before go, but for its correct person's, which the
+// round-over dialog and the summary show again. Main thread only.
 
 #include <chrono>
 #include <filesystem>
 #include <vector>
 
 #include "core/KSVQuizEntry.h"
-#include "engine/core/SceneManager.h"
+#include "engine/ui/KeptPictures.h"
 
 namespace Kestrova {
 
@@ -27,12 +29,22 @@ public:
     void Begin(const KSVQuizEntry& entry);
     // Hands over what is decoded; true once everything begun is in the renderer's cache.
     bool Poll();
-    // Drops what is under way (a new game).
+    // The entry's question is on the board: from now on its portraits are kept, with the correct
+    // persons' of the questions before, and the rest this decoded is freed.
+    void Shown(const KSVQuizEntry& entry);
+    // Drops what is under way and frees what this kept (a new game).
     void Reset();
 
 private:
-    const KSVQuizEntry* entry_ = nullptr;
-    engine::LoadPoll poll_;
+    static std::vector<std::filesystem::path> FilesOf(const KSVQuizEntry& entry, bool everyone);
+    void Keep();
+
+    const KSVQuizEntry* entry_ = nullptr;  // compared, never read: its list may be gone
+    std::vector<std::filesystem::path> shown_;
+    std::vector<std::filesystem::path> shownCorrect_;
+    std::vector<std::filesystem::path> answered_;  // the correct persons' of earlier questions
+    std::vector<std::filesystem::path> next_;
+    engine::KeptPictures kept_;
 };
 
 }  // namespace Kestrova

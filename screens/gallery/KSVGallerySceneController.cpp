@@ -195,7 +195,7 @@ void KSVGallerySceneController::ShowPage() {
         if (i < userAnswerLength) {
             const KSVPersonPtr& person = peopleList[static_cast<std::size_t>(i)];
             const engine::Sprite& sprite = listPersonSprites[static_cast<std::size_t>(i)];
-            const bool decoded = !sprite.IsEmpty() && GalleryPagePictures::IsReady(sprite.path);
+            const bool decoded = !sprite.IsEmpty() && engine::KeptPictures::IsReady(sprite.path);
             row->UpdateGalleryRow(i + 1, person, decoded ? sprite : engine::Sprite{}, true,
                                   [this, person, sprite] { ShowCopyRightDialog(person, sprite); });
         } else {
@@ -246,7 +246,7 @@ void KSVGallerySceneController::ShowDecodedPortraits() {
         const engine::Sprite& sprite = listPersonSprites[static_cast<std::size_t>(i)];
         GalleryRowPanel* row = listGalleryRow[r];
         if (!sprite.IsEmpty() && row->shownPortrait().IsEmpty() &&
-            GalleryPagePictures::IsReady(sprite.path)) {
+            engine::KeptPictures::IsReady(sprite.path)) {
             row->ShowPortrait(sprite);
         }
     }

@@ -3,7 +3,7 @@
 // identified ones by name in the interface language's order, each with portrait, name, a tap to
 // the encyclopaedia page and a copyright button, then one locked row per person not identified
 // yet. Each opening reads all persons again on a worker thread and rebuilds the list. Only the
-// portraits of the page shown and of the next are kept decoded (GalleryPagePictures); a row's
+// portraits of the page shown and of the next are kept decoded (engine::KeptPictures); a row's
 // portrait shows once it is decoded. Paging wraps around at both ends. Main thread only.
 
 #include <cstdint>
@@ -14,8 +14,8 @@
 
 #include "core/KSVPerson.h"
 #include "engine/core/Component.h"
+#include "engine/ui/KeptPictures.h"
 #include "engine/ui/Sprite.h"
-#include "screens/gallery/GalleryPagePictures.h"
 
 namespace engine {
 class GameObject;
@@ -96,7 +96,7 @@ private:
     std::vector<std::filesystem::path> PagePictures(std::int32_t pageIndex) const;
     void ApplyTranslator();
 
-    GalleryPagePictures pictures_;
+    engine::KeptPictures pictures_;
     std::unique_ptr<GalleryNameOrder> nameOrder_;
     bool built_ = false;  // InitGallery has run
 

@@ -2,6 +2,7 @@
 // the question before is up, so none is decoded when the question shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -64,6 +65,33 @@ TEST_F(PortraitPrefetchTest, TheNextPortraitsDecodeWhileTheRoundOverDialogIsUp) 
         EXPECT_TRUE(player.StepUntil([&] { return NotDecoded(files).empty(); }, 2.0));
         EXPECT_TRUE(player.driver->IsVisible(testing::ROUND_OVER_DIALOG));
         player.Continue();
+    }
+}
+
+TEST_F(PortraitPrefetchTest, AQuestionLeftBehindFreesAllButItsCorrectPortrait) {
+    std::vector<std::filesystem::path> corrects;
+    std::vector<std::filesystem::path> wrongs;
+    for (int question = 0; question + 1 < player.state().QuizLength(); ++question) {
+        SCOPED_TRACE(question);
+        const KSVQuizEntry& entry = (*player.state().quizList)[static_cast<std::size_t>(question)];
+        for (const KSVPersonPtr& person : entry.peopleList) {
+            if (const auto file = ResourceManager::FindPersonPicture(*person)) {
+                (person->isCorrectAnswer ? corrects : wrongs).push_back(*file);
+            }
+        }
+        player.Answer(true);
+        ASSERT_TRUE(player.driver->IsVisible(testing::ROUND_OVER_DIALOG));
+        EXPECT_TRUE(NotDecoded(PortraitPrefetch::PortraitsOf(entry)).empty())
+            << "the board behind the dialog keeps its portraits";
+        player.Continue();
+        const auto shown = PortraitPrefetch::PortraitsOf(*player.state().GetCurrentQuizEntry());
+        EXPECT_TRUE(NotDecoded(corrects).empty()) << "the summary shows them again";
+        for (const auto& wrong : wrongs) {
+            const bool onBoard = std::find(shown.begin(), shown.end(), wrong) != shown.end();
+            const bool answered =
+                std::find(corrects.begin(), corrects.end(), wrong) != corrects.end();
+            EXPECT_EQ(player.driver->renderer().HasPicture(wrong), onBoard || answered) << wrong;
+        }
     }
 }
 
