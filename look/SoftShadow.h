@@ -18,8 +18,12 @@ public:
     void SetCornerRadius(float radius) { cornerRadius_ = radius; }
 
     void Draw(engine::Renderer& renderer) override;
+    std::optional<engine::RectF> DrawnArea() const override;
 
 private:
+    // The rectangle of the shadow's layer (0: the object's own, offset; layers: the widest).
+    engine::RectF LayerRect(int layer) const;
+
     Shadow shadow_ = Theme::CARD_SHADOW;
     float cornerRadius_ = Theme::RADIUS_MEDIUM;
 };

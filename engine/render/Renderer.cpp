@@ -75,6 +75,18 @@ struct Renderer::Impl {
         transform =
             detail::CanvasTransform(target->width(), target->height(), CANVAS_WIDTH, CANVAS_HEIGHT);
         Screen::SetResolution(target->width(), target->height());
+        SetBudgets();
+    }
+
+    // In frames of the output's size: a screen's background bake is one frame, and everything
+    // a screen draws fits these with room to spare; a screen left behind gives its room up.
+    void SetBudgets() {
+        const std::size_t frame = static_cast<std::size_t>(target->width()) *
+                                  static_cast<std::size_t>(target->height()) * 4;
+        bakes->SetBudget(frame * 3 / 2);
+        textPainter->SetBudget(frame / 4);
+        pictures->SetScaledBudget(frame / 8);
+        shapes->SetBudget(frame / 8);
     }
 };
 
@@ -125,6 +137,7 @@ void Renderer::EndFrame() {
     impl->textPainter->EndFrame();
     impl->pictures->EndFrame();
     impl->bakes->EndFrame();
+    impl->shapes->EndFrame();
     ++impl->frames;
 }
 
@@ -206,6 +219,11 @@ std::size_t Renderer::decodedPictureBytes() const {
     return impl->pictures->DecodedBytes();
 }
 
+std::size_t Renderer::cachedTextureBytes() const {
+    return impl->bakes->bytes() + impl->textPainter->bytes() + impl->pictures->scaledBytes() +
+           impl->shapes->bytes();
+}
+
 bool Renderer::HasPicture(const std::filesystem::path& path) const {
     return impl->pictures->Contains(path);
 }
@@ -280,7 +298,9 @@ void Renderer::DrawBaked(std::uint64_t key, const RectF& rect, Color clear,
         impl->opacity = 1.f;
         SDL_SetRenderTarget(impl->sdl(), texture);
         impl->ApplyClip();
+        impl->shapes->BeginBake();
         paint();
+        impl->shapes->EndBake();
         SDL_SetRenderTarget(impl->sdl(), previous);
         impl->transform = transform;
         impl->clips = std::move(clips);
@@ -295,8 +315,7 @@ void Renderer::DrawBaked(std::uint64_t key, const RectF& rect, Color clear,
     SDL_RenderCopy(impl->sdl(), texture, nullptr, &place);
 }
 
-void Renderer::DrawText(const TextLayout& layout, const RectF& box, Color color,
-                        float glyphScale) {
+void Renderer::DrawText(const TextLayout& layout, const RectF& box, Color color, float glyphScale) {
     if (impl->ClipIsEmpty()) {
         return;
     }

@@ -73,6 +73,10 @@ public:
                      bool preserveAspect = false);
     // The bytes of the pictures decoded so far (four a pixel): what they take in memory.
     std::size_t decodedPictureBytes() const;
+    // The bytes of the textures kept to save work on later frames: bakes, rasterised text,
+    // scaled copies of pictures and corner masks. Each kind has a budget in frames of the
+    // output's size; what the last frames drew is kept whatever it takes.
+    std::size_t cachedTextureBytes() const;
     void DrawPicture(const std::filesystem::path& path, const RectF& rect,
                      Color tint = Color::WHITE, bool preserveAspect = false);
 

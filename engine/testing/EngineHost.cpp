@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/MemoryTuning.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
@@ -57,6 +58,7 @@ void ApplyLanguage(const std::string& code) {
 }  // namespace
 
 std::unique_ptr<EngineHost> EngineHost::Create(const EngineOptions& options) {
+    MemoryTuning::Apply();
     std::unique_ptr<EngineHost> host(new EngineHost(options));
     RendererSettings settings;
     settings.width = std::max(1, options.width);

@@ -1,5 +1,7 @@
 #include "engine/ui/BakedLayer.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -52,7 +54,55 @@ void AddTree(const GameObject& object, BakeKey& hash) {
     }
 }
 
+// Grows `area` by what the active subtree's graphics cover; false when one cannot say.
+bool AddAreas(const GameObject& object, std::optional<RectF>& area) {
+    if (!object.activeSelf()) {
+        return true;
+    }
+    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (!graphic->enabled()) {
+            continue;
+        }
+        const std::optional<RectF> drawn = graphic->DrawnArea();
+        if (!drawn) {
+            return false;
+        }
+        if (drawn->IsEmpty()) {
+            continue;
+        }
+        if (!area) {
+            area = *drawn;
+            continue;
+        }
+        const float left = std::min(area->x, drawn->x);
+        const float top = std::min(area->y, drawn->y);
+        area = RectF{left, top, std::max(area->Right(), drawn->Right()) - left,
+                     std::max(area->Bottom(), drawn->Bottom()) - top};
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        if (!AddAreas(object.GetChild(i), area)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+RectF BakedLayer::Area() const {
+    const RectF whole = RectTransform::Of(gameObject()).GetCanvasRect();
+    std::optional<RectF> covered;
+    if (clearColor_.a > 0.f || !AddAreas(gameObject(), covered)) {
+        return whole;
+    }
+    if (!covered) {
+        return {};
+    }
+    // A canvas pixel more on every side: the union's float edges may round a hair inwards.
+    constexpr float MARGIN = 1.f;
+    return whole.Intersect({covered->x - MARGIN, covered->y - MARGIN, covered->width + 2.f * MARGIN,
+                            covered->height + 2.f * MARGIN});
+}
 
 std::uint64_t BakedLayer::LookKey() const {
     BakeKey hash;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
+#include "engine/render/RectF.h"
 
 namespace engine {
 
@@ -27,6 +30,8 @@ public:
     // Draws at the object's canvas rectangle; group opacity and clipping are already set on the
     // renderer.
     virtual void Draw(Renderer& renderer) = 0;
+    // The canvas rectangle Draw paints within, when that is known (a bake is made no larger).
+    virtual std::optional<RectF> DrawnArea() const { return std::nullopt; }
 
 protected:
     Graphic() = default;

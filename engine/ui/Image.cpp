@@ -21,6 +21,10 @@ void Image::SetFillAmount(float amount) {
     fillAmount_ = std::clamp(amount, 0.f, 1.f);
 }
 
+std::optional<RectF> Image::DrawnArea() const {
+    return rectTransform().GetCanvasRect();
+}
+
 void Image::Draw(Renderer& renderer) {
     RectF rect = rectTransform().GetCanvasRect();
     const Color color = DrawColor();

@@ -22,6 +22,7 @@ public:
     void SetFillAmount(float amount);
 
     void Draw(Renderer& renderer) override;
+    std::optional<RectF> DrawnArea() const override;
 
 private:
     Sprite sprite_;

@@ -76,14 +76,13 @@ private:
 
     // The object's graphics and its subtree, painted into the bake only when it is made.
     void DrawBaked(GameObject& object, const BakedLayer& baked) {
-        renderer.DrawBaked(baked.LookKey(), RectTransform::Of(object).GetCanvasRect(),
-                           baked.clearColor(), [this, &object] {
-                               DrawGraphics(object);
-                               DrawVisitor inner(renderer);
-                               for (std::size_t i = 0; i < object.childCount(); ++i) {
-                                   detail::WalkTree(object.GetChild(i), inner);
-                               }
-                           });
+        renderer.DrawBaked(baked.LookKey(), baked.Area(), baked.clearColor(), [this, &object] {
+            DrawGraphics(object);
+            DrawVisitor inner(renderer);
+            for (std::size_t i = 0; i < object.childCount(); ++i) {
+                detail::WalkTree(object.GetChild(i), inner);
+            }
+        });
     }
 
     struct Pushed {

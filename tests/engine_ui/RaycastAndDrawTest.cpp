@@ -137,6 +137,21 @@ TEST_F(UiDrawTest, ABakedSubtreeIsDrawnAsItLooksAndFollowsAChange) {
     EXPECT_NEAR(PixelAt(20, 96).b, 128, 2) << "faded";
 }
 
+TEST_F(UiDrawTest, ATransparentBakeIsOnlyAsLargeAsWhatItsGraphicsCover) {
+    GameObject& layer = UiTestScene::Box(scene.canvas, "layer", {0.f, 0.f, 1080.f, 1920.f});
+    auto& baked = layer.AddComponent<engine::BakedLayer>();
+    Fill(layer, "spot", {1.f, 0.f, 0.f, 1.f}, {200.f, 300.f, 400.f, 500.f});
+    scene.runtime.Step(0.f);
+    constexpr std::size_t WHOLE = 108 * 192 * 4;
+    EXPECT_LT(renderer->cachedTextureBytes(), WHOLE / 4);
+    EXPECT_EQ(PixelAt(21, 31).r, 255);
+    EXPECT_EQ(PixelAt(59, 79).r, 255) << "the spot's far corner is not cut off";
+    EXPECT_EQ(PixelAt(61, 81).r, 0);
+    baked.SetClearColor(Color::BLACK);
+    scene.runtime.Step(0.f);
+    EXPECT_GE(renderer->cachedTextureBytes(), WHOLE) << "an opaque clear fills the whole object";
+}
+
 TEST_F(UiDrawTest, InactiveObjectsAreNotDrawn) {
     Fill(scene.canvas, "blue", {0.f, 0.f, 1.f, 1.f}).SetActive(false);
     scene.runtime.Step(0.f);

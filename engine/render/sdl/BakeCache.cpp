@@ -18,6 +18,9 @@ SDL_Texture* BakeCache::Find(std::uint64_t key, int widthPx, int heightPx) {
 }
 
 SDL_Texture* BakeCache::Make(std::uint64_t key, int widthPx, int heightPx, SDL_Color clear) {
+    const std::size_t bytes =
+        static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx) * 4;
+    sweep.MakeRoom(baked, bytes);
     TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_TARGET, widthPx, heightPx));
     if (texture == nullptr) {
@@ -37,7 +40,10 @@ SDL_Texture* BakeCache::Make(std::uint64_t key, int widthPx, int heightPx, SDL_C
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer, previous);
     SDL_Texture* made = texture.get();
-    baked[Key{key, widthPx, heightPx}] = Baked{std::move(texture), sweep.frame()};
+    Baked& entry = baked[Key{key, widthPx, heightPx}];
+    sweep.Removed(entry.bytes);  // a bake made again over one kept
+    entry = Baked{std::move(texture), sweep.frame(), bytes};
+    sweep.Added(bytes);
     return made;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -11,7 +12,7 @@ namespace engine::sdl {
 
 // Baked drawings of one renderer: render-target textures by key and device size, made once
 // and kept while drawn; one not drawn for a while is dropped (a card that left the screen, a
-// size the window no longer has).
+// size the window no longer has), and sooner when the bakes outgrow their budget.
 class BakeCache {
 public:
     explicit BakeCache(SDL_Renderer* renderer);
@@ -23,11 +24,14 @@ public:
     SDL_Texture* Make(std::uint64_t key, int widthPx, int heightPx, SDL_Color clear);
     // Call once a frame, after drawing.
     void EndFrame();
+    void SetBudget(std::size_t bytes) { sweep.SetBudget(bytes); }
+    std::size_t bytes() const { return sweep.bytes(); }
 
 private:
     struct Baked {
         TexturePtr texture;
         std::uint64_t lastFrame = 0;
+        std::size_t bytes = 0;
     };
     using Key = std::tuple<std::uint64_t, int, int>;  // key, width, height
 

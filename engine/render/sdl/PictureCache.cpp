@@ -65,8 +65,12 @@ void PictureCache::Remove(const std::filesystem::path& path) {
     }
     // Ids are never given out again, so a handle kept somewhere cannot draw another picture.
     textures[static_cast<std::size_t>(handle.id)].reset();
-    std::erase_if(scaled, [&handle](const auto& item) {
-        return (item.first >> 32) == static_cast<std::uint64_t>(handle.id);
+    std::erase_if(scaled, [this, &handle](const auto& item) {
+        if ((item.first >> 32) != static_cast<std::uint64_t>(handle.id)) {
+            return false;
+        }
+        sweep.Removed(item.second.bytes);
+        return true;
     });
 }
 
@@ -88,12 +92,17 @@ SDL_Texture* PictureCache::TextureForSize(const PictureHandle& handle, int width
         it->second.lastFrame = sweep.frame();
         return it->second.texture.get();
     }
+    const std::size_t bytes =
+        static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx) * 4;
+    sweep.MakeRoom(scaled, bytes);
     TexturePtr copy = ScaleDown(source, handle.width, handle.height, widthPx, heightPx);
     if (copy == nullptr) {
         return source;
     }
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
-    return scaled.emplace(key, Scaled{std::move(copy), sweep.frame()}).first->second.texture.get();
+    sweep.Added(bytes);
+    return scaled.emplace(key, Scaled{std::move(copy), sweep.frame(), bytes})
+        .first->second.texture.get();
 }
 
 void PictureCache::EndFrame() {

@@ -41,11 +41,15 @@ public:
     std::size_t DecodedBytes() const { return decodedBytes; }
     // Call once a frame: drops scaled copies not drawn for a while.
     void EndFrame();
+    // Scaled copies not drawn in a frame go sooner once they hold more than this.
+    void SetScaledBudget(std::size_t bytes) { sweep.SetBudget(bytes); }
+    std::size_t scaledBytes() const { return sweep.bytes(); }
 
 private:
     struct Scaled {
         TexturePtr texture;
         std::uint64_t lastFrame = 0;
+        std::size_t bytes = 0;
     };
 
     PictureHandle Store(const std::string& key, SurfacePtr surface);

@@ -91,12 +91,34 @@ void ShapePainter::FillEdges(const SDL_Rect& rect, int r, int t) {
     FillRect(rect.x + rect.w - t, rect.y + r, t, rect.h - 2 * r);
 }
 
+void ShapePainter::EndBake() {
+    if (baking > 0 && --baking == 0) {
+        passing = Corners{};
+    }
+}
+
 const ShapePainter::Corners* ShapePainter::CornersFor(int radiusPx, int thicknessPx) {
     const auto key =
         (static_cast<std::uint32_t>(radiusPx) << 16) | static_cast<std::uint32_t>(thicknessPx);
     if (auto it = cornerCache.find(key); it != cornerCache.end()) {
+        it->second.lastFrame = sweep.frame();
         return &it->second;
     }
+    Corners corners;
+    if (!MakeCorners(radiusPx, thicknessPx, corners)) {
+        return nullptr;
+    }
+    if (baking > 0) {
+        passing = std::move(corners);
+        return &passing;
+    }
+    sweep.MakeRoom(cornerCache, corners.bytes);
+    sweep.Added(corners.bytes);
+    corners.lastFrame = sweep.frame();
+    return &cornerCache.emplace(key, std::move(corners)).first->second;
+}
+
+bool ShapePainter::MakeCorners(int radiusPx, int thicknessPx, Corners& corners) const {
     const int r = radiusPx;
     std::vector<std::uint32_t> mask(static_cast<std::size_t>(r * r));
     for (int y = 0; y < r; ++y) {
@@ -105,7 +127,6 @@ const ShapePainter::Corners* ShapePainter::CornersFor(int radiusPx, int thicknes
                 (static_cast<std::uint32_t>(CornerAlpha(x, y, r, thicknessPx)) << 24) | 0xFFFFFFu;
         }
     }
-    Corners corners;
     std::vector<std::uint32_t> flipped(mask.size());
     for (int corner = 0; corner < 4; ++corner) {
         const bool flipX = corner == 1 || corner == 3;
@@ -121,13 +142,14 @@ const ShapePainter::Corners* ShapePainter::CornersFor(int radiusPx, int thicknes
         TexturePtr texture(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r, r));
         if (texture == nullptr) {
-            return nullptr;
+            return false;
         }
         SDL_UpdateTexture(texture.get(), nullptr, flipped.data(), r * 4);
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        corners[static_cast<std::size_t>(corner)] = std::move(texture);
+        corners.textures[static_cast<std::size_t>(corner)] = std::move(texture);
     }
-    return &cornerCache.emplace(key, std::move(corners)).first->second;
+    corners.bytes = mask.size() * 4 * 4;
+    return true;
 }
 
 void ShapePainter::DrawCorners(const Corners& corners, const SDL_Rect& rect, int r,
@@ -139,7 +161,7 @@ void ShapePainter::DrawCorners(const Corners& corners, const SDL_Rect& rect, int
         {rect.x + rect.w - r, rect.y + rect.h - r, r, r},
     }};
     for (std::size_t i = 0; i < 4; ++i) {
-        SDL_Texture* texture = corners[i].get();
+        SDL_Texture* texture = corners.textures[i].get();
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
         SDL_RenderCopy(renderer, texture, nullptr, &places[i]);

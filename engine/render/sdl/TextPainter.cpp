@@ -55,6 +55,7 @@ struct TextPainter::Entry {
     int height = 0;
     int ascent = 0;  // of the font it was drawn with: the baseline's row in the texture
     std::uint64_t lastFrame = 0;
+    std::size_t bytes = 0;
 };
 
 TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -67,9 +68,9 @@ void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& 
     if (color.a == 0) {
         return;
     }
-    const int sizePx = std::max(
-        1, static_cast<int>(std::lround(static_cast<float>(layout.style.fontSizePx) *
-                                        transform.scale() * glyphScale)));
+    const int sizePx =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(layout.style.fontSizePx) *
+                                                 transform.scale() * glyphScale)));
     for (const TextLine& line : layout.lines) {
         if (!MayShow(line, transform, box, sizePx, glyphScale, clip)) {
             continue;  // off screen (a scrolled list): not rasterised at all
@@ -80,8 +81,8 @@ void TextPainter::Draw(const TextLayout& layout, const detail::CanvasTransform& 
             if (entry == nullptr) {
                 continue;
             }
-            const PointF origin = transform.ToDevice(PointF{
-                box.x + (line.x + run.x) * glyphScale, box.y + line.baselineY * glyphScale});
+            const PointF origin = transform.ToDevice(
+                PointF{box.x + (line.x + run.x) * glyphScale, box.y + line.baselineY * glyphScale});
             const SDL_Rect place{static_cast<int>(std::lround(origin.x)),
                                  static_cast<int>(std::lround(origin.y)) - entry->ascent,
                                  entry->width, entry->height};
@@ -134,10 +135,14 @@ const TextPainter::Entry* TextPainter::Raster(int face, int sizePx, SDL_Color co
             entry.width = surface->w;
             entry.height = surface->h;
             if (entry.texture != nullptr) {
+                entry.bytes =
+                    static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
                 SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
             }
         }
     }
+    sweep.MakeRoom(cache, entry.bytes);
+    sweep.Added(entry.bytes);
     const auto& stored = cache.emplace(std::move(key), std::move(entry)).first->second;
     return stored.texture != nullptr ? &stored : nullptr;
 }

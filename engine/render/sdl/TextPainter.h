@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ class FontLibrary;
 // pixel size, so text stays crisp at any window size, and placed where the layout put it.
 // A run is rasterised once per colour and re-blitted on later frames (only its opacity is
 // applied per draw: the software renderer blends an untinted texture several times faster);
-// runs not drawn for a while are dropped.
+// runs not drawn for a while are dropped, and sooner when the runs outgrow their budget.
 class TextPainter {
 public:
     TextPainter(SDL_Renderer* renderer, FontLibrary& fonts);
@@ -30,6 +31,8 @@ public:
               SDL_Color color, const SDL_Rect& clip, float glyphScale = 1.f);
     // Call once a frame: forgets runs not drawn for a while.
     void EndFrame();
+    void SetBudget(std::size_t bytes) { sweep.SetBudget(bytes); }
+    std::size_t bytes() const { return sweep.bytes(); }
 
 private:
     struct Entry;
