@@ -1,6 +1,7 @@
 // The floor of start-up time and memory: a program that only starts SDL2 and SDL_ttf, opens the
 // game's fonts, draws one text and shows it, headless (a software canvas) or in a window with
 // the renderer the game asks for (accelerated, else software), then prints "shown" and exits.
+// --size WxH: the canvas or window size (540x960 by default), as the game it is measured with.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -9,8 +10,15 @@
 
 int main(int argc, char** argv) {
     bool window = false;
+    int width = 540;
+    int height = 960;
     for (int i = 1; i < argc; ++i) {
         window = window || std::strcmp(argv[i], "--window") == 0;
+        if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc &&
+            std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2) {
+            std::fprintf(stderr, "bare: --size wants WxH\n");
+            return 1;
+        }
     }
     const char* fonts[] = {
         "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
@@ -25,15 +33,15 @@ int main(int argc, char** argv) {
     SDL_Surface* canvas = nullptr;
     SDL_Renderer* renderer = nullptr;
     if (window) {
-        shown = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                 SDL_WINDOW_RESIZABLE);
+        shown = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                 height, SDL_WINDOW_RESIZABLE);
         const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         renderer = shown != nullptr ? SDL_CreateRenderer(shown, -1, flags) : nullptr;
         if (shown != nullptr && renderer == nullptr) {
             renderer = SDL_CreateRenderer(shown, -1, SDL_RENDERER_SOFTWARE);
         }
     } else {
-        canvas = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(canvas);
     }
     if (renderer == nullptr) {

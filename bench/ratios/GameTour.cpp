@@ -1,5 +1,6 @@
 #include "bench/ratios/GameTour.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Toggle.h"
 #include "game/GameScene.h"
 #include "game/KSVGameSceneController.h"
@@ -77,16 +79,23 @@ GameTour::~GameTour() {
     std::filesystem::remove_all(dataDir_);
 }
 
+void GameTour::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        driver_->Step();
+        peakKept_ = std::max(peakKept_, driver_->renderer().cachedTextureBytes());
+    }
+}
+
 bool GameTour::Shown(std::string_view scene, int maxFrames) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         const Kestrova::KSVSceneLoader* loader = Kestrova::KSVSceneLoader::FindInstance();
         const engine::Scene* active = engine::SceneManager::GetActiveScene();
         if (loader != nullptr && !loader->isLoading() && active != nullptr &&
             active->name() == scene) {
-            driver_->Step(10);  // settled: fades and first layouts done
+            Step(10);  // settled: fades and first layouts done
             return true;
         }
-        driver_->Step();
+        Step();
     }
     std::fprintf(stderr, "ratios: the screen %.*s did not come\n", static_cast<int>(scene.size()),
                  scene.data());
@@ -123,7 +132,7 @@ bool GameTour::PlayGame(const Visit& visit) {
     bool first = true;
     while (true) {
         for (int frame = 0; frame < 600 && !Running(); ++frame) {
-            driver_->Step();
+            Step();
         }
         if (!Running()) {
             std::fprintf(stderr, "ratios: no question came\n");
@@ -139,7 +148,7 @@ bool GameTour::PlayGame(const Visit& visit) {
             !driver_->Tap(std::string(GAME) + "BottomBar/AnswerPulse/AnswerButton")) {
             return false;
         }
-        driver_->Step(20);  // the round-over dialog up
+        Step(20);  // the round-over dialog up
         if (state.isGameOver()) {
             break;
         }

@@ -3,6 +3,7 @@
 // it: the start-up load to the main menu, the settings and statistics screens, a free game of
 // five portrait questions with six answers, its summary and the summary details.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,13 +25,17 @@ public:
 
     // The whole tour; false (with the step on stderr) when a screen does not come.
     bool Run(const Visit& visit);
+    // The most the renderer's kept textures held after any frame the tour stepped.
+    std::size_t peakKeptTextureBytes() const { return peakKept_; }
 
 private:
+    void Step(int frames = 1);
     bool Shown(std::string_view scene, int maxFrames = 600);
     bool PlayGame(const Visit& visit);
 
     std::string dataDir_;
     std::unique_ptr<engine::testing::HeadlessDriver> driver_;
+    std::size_t peakKept_ = 0;
 };
 
 }  // namespace KestrovaBench

@@ -34,6 +34,7 @@ constexpr int FRAME_RUNS = 40;
 constexpr int QUIZ_RUNS = 20;
 constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
 constexpr double MEMORY_TARGET = 1.3;
+constexpr double KEPT_TEXTURES_TARGET = 2.0;
 constexpr double RATIO_TARGET = 1.5;
 
 struct Row {
@@ -177,19 +178,29 @@ void QuizPreparation(std::vector<Row>& rows) {
                     "ms", RATIO_TARGET, std::to_string(RecordedSql().size()) + " statements"});
 }
 
+// The floor: the bare program at the game's size (a frame of that size is part of showing the
+// game), plus every picture the game drew, at its decoded size, each file once.
 void Memory(std::vector<Row>& rows) {
     const ProcessRun game = RunProcess({Self(), "--play-free-game"}, "pictures ");
-    const ProcessRun bare = BestOf(3, {KESTROVA_BARE_PROGRAM}, "shown");
+    const ProcessRun bare = BestOf(3, {KESTROVA_BARE_PROGRAM, "--size", "1080x1920"}, "shown");
     double pictures = 0;
+    double kept = -1;
     if (game.ok) {
         std::sscanf(game.output.c_str() + game.output.find("pictures ") + 9, "%lf", &pictures);
+        std::sscanf(game.output.c_str() + game.output.find("kept ") + 5, "%lf", &kept);
     }
-    const double floor = bare.peakMegabytes + pictures / (1024.0 * 1024.0);
+    constexpr double MB = 1024.0 * 1024.0;
+    const double floor = bare.peakMegabytes + pictures / MB;
     char note[96];
     std::snprintf(note, sizeof note, "floor: bare %.1f MB + pictures shown %.1f MB",
-                  bare.peakMegabytes, pictures / (1024.0 * 1024.0));
+                  bare.peakMegabytes, pictures / MB);
     rows.push_back({"peak memory, whole free game 1080x1920", game.ok ? game.peakMegabytes : -1,
                     bare.ok ? floor : -1, "MB", MEMORY_TARGET, note});
+    // What the renderer keeps to save work on later frames, against one frame of the output
+    // (a screen's background bake alone is one): its budgets add up to two frames.
+    rows.push_back({"kept textures at the peak, same game", game.ok ? kept / MB : -1,
+                    1080.0 * 1920.0 * 4.0 / MB, "MB", KEPT_TEXTURES_TARGET,
+                    "bakes, text runs, scaled pictures, corner masks; floor: one frame"});
 }
 
 // The children: a whole game in this process, reporting what the parent cannot see.
@@ -199,7 +210,8 @@ int PlayFreeGame() {
     if (!tour.Run([](std::string_view) {})) {
         return 1;
     }
-    std::printf("pictures %zu\n", tour.driver().renderer().decodedPictureBytes());
+    std::printf("kept %zu\n", tour.peakKeptTextureBytes());
+    std::printf("pictures %zu\n", tour.driver().renderer().shownPictureBytes());
     return 0;
 }
 

@@ -219,6 +219,10 @@ std::size_t Renderer::decodedPictureBytes() const {
     return impl->pictures->DecodedBytes();
 }
 
+std::size_t Renderer::shownPictureBytes() const {
+    return impl->pictures->ShownBytes();
+}
+
 std::size_t Renderer::cachedTextureBytes() const {
     return impl->bakes->bytes() + impl->textPainter->bytes() + impl->pictures->scaledBytes() +
            impl->shapes->bytes();
@@ -254,6 +258,7 @@ void Renderer::DrawPicture(const PictureHandle& picture, const RectF& rect, Colo
     if (device.w <= 0 || device.h <= 0) {
         return;
     }
+    impl->pictures->MarkShown(picture);
     texture = impl->pictures->TextureForSize(picture, device.w, device.h);
     impl->ApplyClip();
     const SDL_Color color = impl->ToColor(tint);

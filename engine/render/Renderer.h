@@ -73,6 +73,8 @@ public:
                      bool preserveAspect = false);
     // The bytes of the pictures decoded so far (four a pixel): what they take in memory.
     std::size_t decodedPictureBytes() const;
+    // The same for the pictures drawn so far (on screen or into a bake), each file once.
+    std::size_t shownPictureBytes() const;
     // The bytes of the textures kept to save work on later frames: bakes, rasterised text,
     // scaled copies of pictures and corner masks. Each kind has a budget in frames of the
     // output's size; what the last frames drew is kept whatever it takes.

@@ -105,6 +105,18 @@ SDL_Texture* PictureCache::TextureForSize(const PictureHandle& handle, int width
         .first->second.texture.get();
 }
 
+void PictureCache::MarkShown(const PictureHandle& handle) {
+    const auto id = static_cast<std::size_t>(handle.id);
+    if (!handle.IsValid() || id >= shownIds.size() || shownIds[id]) {
+        return;
+    }
+    shownIds[id] = true;
+    if (shownKeys.insert(keys[id]).second) {
+        shownBytes +=
+            static_cast<std::size_t>(handle.width) * static_cast<std::size_t>(handle.height) * 4;
+    }
+}
+
 void PictureCache::EndFrame() {
     sweep.EndFrame(scaled);
 }
@@ -152,6 +164,8 @@ PictureHandle PictureCache::Store(const std::string& key, SurfacePtr surface) {
     const PictureHandle handle{static_cast<int>(textures.size()), surface->w, surface->h};
     decodedBytes += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     textures.push_back(std::move(texture));
+    keys.push_back(key);
+    shownIds.push_back(false);
     return byPath.emplace(key, handle).first->second;
 }
 

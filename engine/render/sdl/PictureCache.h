@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/DecodedPicture.h"
@@ -39,6 +40,10 @@ public:
     SDL_Texture* TextureForSize(const PictureHandle& handle, int widthPx, int heightPx);
     // The bytes of every picture decoded so far, at four bytes a pixel.
     std::size_t DecodedBytes() const { return decodedBytes; }
+    // Call when `handle` is drawn. ShownBytes: the bytes of the pictures drawn so far at their
+    // decoded size, each path counted once (one decoded again after a Remove too).
+    void MarkShown(const PictureHandle& handle);
+    std::size_t ShownBytes() const { return shownBytes; }
     // Call once a frame: drops scaled copies not drawn for a while.
     void EndFrame();
     // Scaled copies not drawn in a frame go sooner once they hold more than this.
@@ -58,9 +63,13 @@ private:
     SDL_Renderer* renderer;
     std::unordered_map<std::string, PictureHandle> byPath;
     std::vector<TexturePtr> textures;
+    std::vector<std::string> keys;  // by id
+    std::vector<bool> shownIds;
+    std::unordered_set<std::string> shownKeys;
     std::unordered_map<std::uint64_t, Scaled> scaled;  // id, width, height
     UnusedSweep sweep;
     std::size_t decodedBytes = 0;
+    std::size_t shownBytes = 0;
     std::uint64_t removals = 0;
 };
 
