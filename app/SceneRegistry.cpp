@@ -23,6 +23,7 @@
 #include "services/adverts/InstallAdverts.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/consent/ConsentServices.h"
+#include "services/daily/DailyServices.h"
 #include "services/device/PlatformHelper.h"
 #include "services/journal/JournalServices.h"
 #include "services/leaderboards/LeaderboardManager.h"
@@ -49,6 +50,7 @@ void RegisterScenes(std::string_view languageCode, bool withAdverts) {
     Utils::InstallAnalytics();
     Utils::InstallLeaderboards();
     InstallJournalServices();
+    InstallDailyServices();
     if (withAdverts) {
         InstallAdverts();
     }

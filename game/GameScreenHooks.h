@@ -32,6 +32,9 @@ struct GameScreenHooks {
     std::function<void(const KSVGameState&, const KSVQuizSolution&, float secondsTaken)>
         journalAnswer;
     std::function<void(const KSVGameState&)> journalGameOver;
+    // The game over of a review or daily game (GameVariant), which stays out of the
+    // statistics, level progress, analytics and leaderboards; the daily record takes it.
+    std::function<void(const KSVGameState&)> variantGameOver;
     // The persons asked in the last few games, which a new free game avoids while it can.
     std::function<std::vector<std::int32_t>()> recentlyAskedPersons;
     // Navigation: back to the menus, or back to the menus and straight into a new game of the

@@ -77,7 +77,13 @@ void KSVGameOverDialogWindow::ShowRoundOverDialog(KSVQuizSolutionPtr userQuizAns
         engine::Format("{0} {1}/{2}", ROUND_TITLE.Get(), gameState->currentQuestionIndex + 1,
                        gameState->QuizLength());
     const std::string personName = solution.correctPerson ? solution.correctPerson->name : "";
-    const std::string desc = engine::Format("{0} {1}", PERSON_IS.Get(), personName);
+    std::string desc = engine::Format("{0} {1}", PERSON_IS.Get(), personName);
+    if (gameSceneController != nullptr && solution.correctPerson) {
+        if (const std::string note = gameSceneController->PersonNoteLine(solution.correctPerson->id);
+            !note.empty()) {
+            desc += "\n" + note;
+        }
+    }
 
     CloseIfShown(sureDialog);
     CloseIfShown(hintSureDialog);
