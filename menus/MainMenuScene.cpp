@@ -49,7 +49,9 @@ constexpr float LEVELS_TOP = PLAY_TOP + PLAY_HEIGHT + Theme::SPACE_M;
 // Review and daily side by side (daily alone while there is nothing to review).
 constexpr float VARIANTS_TOP = LEVELS_TOP + Theme::BUTTON_HEIGHT + Theme::SPACE_M;
 constexpr float STREAK_ICON = 44.f;
-constexpr float STREAK_WIDTH = 120.f;
+constexpr float STREAK_WIDTH = 100.f;
+// The daily label keeps clear of the badge on the right as of the icon on the left.
+constexpr float DAILY_LABEL_INSET = 108.f;
 constexpr float TILES_TOP = VARIANTS_TOP + Theme::BUTTON_HEIGHT + Theme::SPACE_L;
 constexpr float TILE_HEIGHT = 210.f;
 constexpr float TILE_ICON = 76.f;
@@ -159,6 +161,8 @@ void BuildStreakBadge(const Look::ButtonParts& daily, Controller& controller) {
     days.SetWrap(false);
     engine::RectTransform::Of(days.gameObject())
         .Stretch(STREAK_ICON + Theme::SPACE_XS, 0.f, 0.f, 0.f);
+    engine::RectTransform::Of(daily.label->gameObject())
+        .Stretch(DAILY_LABEL_INSET, Theme::SPACE_S, STREAK_WIDTH + Theme::SPACE_S, Theme::SPACE_S);
     controller.dailyStreakBadge = &badge;
     controller.dailyStreakText = &days;
     badge.SetActive(false);
