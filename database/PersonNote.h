@@ -9,8 +9,8 @@
 namespace Kestrova {
 
 struct PersonNote {
-    std::string dates;         // e.g. "1818–1883"
-    std::string description;   // one line; empty where the database has none
+    std::string dates;        // e.g. "1818–1883"
+    std::string description;  // one line; empty where the database has none
     std::int32_t categoryId = 0;
 };
 

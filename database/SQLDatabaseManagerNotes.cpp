@@ -30,8 +30,7 @@ std::string NotesQuery(std::span<const std::int32_t> ids) {
 
 }  // namespace
 
-Kestrova::PersonNotes SQLDatabaseManager::GetPersonNotes(
-    std::span<const std::int32_t> ids) const {
+Kestrova::PersonNotes SQLDatabaseManager::GetPersonNotes(std::span<const std::int32_t> ids) const {
     Kestrova::PersonNotes notes;
     if (ids.empty()) {
         return notes;

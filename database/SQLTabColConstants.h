@@ -29,7 +29,7 @@ struct SQLTabColConstants {
         static constexpr std::string_view WEBSITE_ID = "website_id";
         static constexpr std::string_view ACTIVE_PERSON = "activePerson";
         static constexpr std::string_view DESCRIPTION_ID = "description_id";
-        static constexpr std::string_view GENDER_ID = "gender_id";            // not read
+        static constexpr std::string_view GENDER_ID = "gender_id";  // not read
     };
 
     struct CorrImages {

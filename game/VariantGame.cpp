@@ -19,8 +19,7 @@ namespace {
 constexpr std::string_view NOTE_SEPARATOR = " · ";
 
 std::uint64_t ClockSeed() {
-    return static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
@@ -63,8 +62,8 @@ SQLThreadHelper::QuizSource VariantGame::QuizSource(const KSVGameSceneSettings& 
 std::string VariantGame::NoteLine(const PersonNote& note) {
     std::string description = note.description;
     if (description.empty() && note.categoryId > 0) {
-        description = TextLookup::GetLangStringWithDefault(
-            "category_" + std::to_string(note.categoryId), "");
+        description =
+            TextLookup::GetLangStringWithDefault("category_" + std::to_string(note.categoryId), "");
     }
     if (note.dates.empty() || description.empty()) {
         return note.dates.empty() ? description : note.dates;

@@ -54,8 +54,8 @@ void KSVMainMenuSceneController::ShowVariantEntries() {
 void KSVMainMenuSceneController::GoToReview() {
     std::vector<std::int32_t> persons = ReviewPersons();
     if (persons.size() < MIN_REVIEW_PERSONS) {
-        Debug::LogWarning(Format("{0}: GoToReview: only {1} persons to review", loggerClassName,
-                                 persons.size()));
+        Debug::LogWarning(
+            Format("{0}: GoToReview: only {1} persons to review", loggerClassName, persons.size()));
         ShowVariantEntries();
         return;
     }
@@ -90,8 +90,9 @@ void KSVMainMenuSceneController::ShowDailyPlayedDialog(const std::string& shareT
     }
     Look::DialogTexts texts;
     texts.title = NoticeText("daily", "Daily");
-    texts.body = NoticeText("daily_done", "You have played today's daily game. A new one comes "
-                                          "tomorrow.") +
+    texts.body = NoticeText("daily_done",
+                            "You have played today's daily game. A new one comes "
+                            "tomorrow.") +
                  "\n\n" + Format(NoticeText("daily_streak", "Days in a row: {0}"), streak);
     if (!result.empty()) {
         texts.body += "\n" + result;

@@ -1,9 +1,9 @@
 #pragma once
 // Where the main menu meets services that stand later in the build order: the rate-this-game
 // prompt, the two consent dialogs, the banner advert, the leaderboards, the more-games
-// screen's own start, the game journal's review and the daily game's record. Each owner installs its hooks when it starts and removes them
-// when it goes; an empty hook means the owner does not exist, and the menu goes on without it.
-// Main thread only.
+// screen's own start, the game journal's review and the daily game's record. Each owner
+// installs its hooks when it starts and removes them when it goes; an empty hook means the
+// owner does not exist, and the menu goes on without it. Main thread only.
 
 #include <cstdint>
 #include <functional>

@@ -152,8 +152,7 @@ void BuildStreakBadge(const Look::ButtonParts& daily, Controller& controller) {
     engine::GameObject& badge = Look::MakeNode(*daily.root, "StreakBadge");
     engine::RectTransform::Of(badge).Place(RIGHT_MIDDLE, {STREAK_WIDTH, Theme::BUTTON_HEIGHT},
                                            {-Theme::SPACE_S, 0.f});
-    engine::Image& laurel =
-        Look::MakeIcon(badge, "Laurel", Icon::Laurel, STREAK_ICON, Theme::GOLD);
+    engine::Image& laurel = Look::MakeIcon(badge, "Laurel", Icon::Laurel, STREAK_ICON, Theme::GOLD);
     engine::RectTransform::Of(laurel.gameObject())
         .Place(LEFT_MIDDLE, {STREAK_ICON, STREAK_ICON}, {0.f, 0.f});
     engine::Text& days = Look::MakeLabel(badge, "Days", "0", Look::TextRole::Body, Theme::GOLD,
@@ -181,8 +180,8 @@ void BuildVariantRow(engine::GameObject& canvas, Controller& controller,
     Bind(review, controller, &Controller::GoToReview);
     controller.reviewButton = review.root;
 
-    Look::ButtonParts daily = Look::MakeButton(canvas, "DailyButton", "Daily",
-                                               Look::ButtonStyle::Secondary, half, Icon::StarFilled);
+    Look::ButtonParts daily = Look::MakeButton(
+        canvas, "DailyButton", "Daily", Look::ButtonStyle::Secondary, half, Icon::StarFilled);
     daily.icon->SetColor(Theme::GOLD);
     PlaceTop(*daily.root, half, VARIANTS_TOP, column);
     AddKey(translator, daily.label, "DAILY_KEY");

@@ -79,7 +79,8 @@ void KSVGameOverDialogWindow::ShowRoundOverDialog(KSVQuizSolutionPtr userQuizAns
     const std::string personName = solution.correctPerson ? solution.correctPerson->name : "";
     std::string desc = engine::Format("{0} {1}", PERSON_IS.Get(), personName);
     if (gameSceneController != nullptr && solution.correctPerson) {
-        if (const std::string note = gameSceneController->PersonNoteLine(solution.correctPerson->id);
+        if (const std::string note =
+                gameSceneController->PersonNoteLine(solution.correctPerson->id);
             !note.empty()) {
             desc += "\n" + note;
         }

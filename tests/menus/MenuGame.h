@@ -84,7 +84,8 @@ public:
         std::vector<ShownQuestion> shown;
         for (std::size_t question = 0;; ++question) {
             EXPECT_TRUE(WaitForQuestion()) << "question " << question;
-            if (State() == nullptr || State()->playState != KSVGameState::PlayState::STATE_RUNNING) {
+            if (State() == nullptr ||
+                State()->playState != KSVGameState::PlayState::STATE_RUNNING) {
                 return shown;
             }
             shown.push_back(Shown());
@@ -94,7 +95,8 @@ public:
             }
             EXPECT_TRUE(player_.driver->Tap(MENU_ROUND_OVER_CONTINUE));
         }
-        EXPECT_TRUE(player_.StepUntil([&] { return player_.driver->IsVisible(MENU_ROUND_OVER_NEXT); }));
+        EXPECT_TRUE(
+            player_.StepUntil([&] { return player_.driver->IsVisible(MENU_ROUND_OVER_NEXT); }));
         EXPECT_TRUE(player_.driver->Tap(MENU_ROUND_OVER_NEXT));
         EXPECT_TRUE(player_.StepUntilShown(KSVSceneLoadingHelper::SUMMARY_SCENE));
         player_.driver->PressBack();

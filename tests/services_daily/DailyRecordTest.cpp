@@ -35,8 +35,8 @@ TEST_F(DailyRecordTest, DaysReadAndWriteAsIsoText) {
     EXPECT_EQ(DailyRecord::DayText(Day(2026, 12, 24)), "2026-12-24");
     EXPECT_EQ(DailyRecord::DayText(Day(2027, 1, 2)), "2027-01-02");
     EXPECT_EQ(DailyRecord::ParseDay("2024-02-29"), Day(2024, 2, 29));
-    for (const char* bad : {"", "2023-02-29", "2026-13-01", "2026-1-01", "26-12-24xx", "abcd-ef-gh",
-                            "2026-12-24 "}) {
+    for (const char* bad :
+         {"", "2023-02-29", "2026-13-01", "2026-1-01", "26-12-24xx", "abcd-ef-gh", "2026-12-24 "}) {
         EXPECT_FALSE(DailyRecord::ParseDay(bad).has_value()) << bad;
     }
 }
@@ -46,12 +46,9 @@ TEST_F(DailyRecordTest, OneAttemptADayAndTheStreakCountsConsecutiveDays) {
         sys_days day;
         int streakAfter;
     } days[] = {
-        {Day(2026, 12, 24), 1},
-        {Day(2026, 12, 25), 2},
-        {Day(2026, 12, 26), 3},
-        {Day(2026, 12, 28), 1},  // a day missed
-        {Day(2026, 12, 29), 2},
-        {Day(2027, 1, 1), 1},
+        {Day(2026, 12, 24), 1}, {Day(2026, 12, 25), 2},
+        {Day(2026, 12, 26), 3}, {Day(2026, 12, 28), 1},  // a day missed
+        {Day(2026, 12, 29), 2}, {Day(2027, 1, 1), 1},
     };
     for (const auto& d : days) {
         SCOPED_TRACE(DailyRecord::DayText(d.day));

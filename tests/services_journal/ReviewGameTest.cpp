@@ -92,9 +92,10 @@ TEST_F(ReviewGameTest, AsksExactlyTheMissedPersonsAndThosePlayedRightLeaveTheLis
     // Nothing journalled yet: nothing to review.
     EXPECT_FALSE(player.driver->IsVisible(REVIEW_BUTTON));
     JournalThenShowMenu(player, {
-        {Asked(a, b), Asked(b, b), Asked(c, -1)},                                         // older
-        {Asked(a, a), Asked(d, e), Asked(e, a), Asked(f, -1), Asked(g, c), Asked(b, g)},  // newer
-    });
+                                    {Asked(a, b), Asked(b, b), Asked(c, -1)},  // older
+                                    {Asked(a, a), Asked(d, e), Asked(e, a), Asked(f, -1),
+                                     Asked(g, c), Asked(b, g)},  // newer
+                                });
     const std::vector<std::int32_t> expected{b, g, f, e, d, c};
     EXPECT_EQ(MainMenuHooks::Current().reviewPersons(), expected);
     StartReview(player);
