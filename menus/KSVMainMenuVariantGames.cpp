@@ -1,6 +1,8 @@
 // The main menu's review and daily entries (the rest of the controller is in
 // KSVMainMenuSceneController.cpp).
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
