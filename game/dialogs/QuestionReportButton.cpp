@@ -1,0 +1,103 @@
+#include "game/dialogs/QuestionReportButton.h"
+
+#include <utility>
+
+#include "core/TextLookup.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/Format.h"
+#include "engine/ui/Anchors.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/dialogs/DialogToast.h"
+#include "look/WidgetsButtons.h"
+
+namespace Kestrova::Dialogs {
+
+namespace {
+
+using Look::Theme;
+using namespace engine::anchors;
+
+struct Text {
+    std::string_view key;
+    std::string_view defaultText;
+    std::string Get() const { return TextLookup::GetLangStringWithDefault(key, defaultText); }
+};
+
+constexpr Text REPORT{"report_question", "Report"};
+constexpr Text REPORTED{"question_reported", "Reported"};
+constexpr Text SAVED{"report_saved",
+                     "Thank you! The report goes with your next mail to us from the About screen."};
+constexpr Text NOT_SAVED{"report_not_saved", "The report could not be saved. Please try again."};
+
+constexpr float PADDING = 56.f;  // the card's
+constexpr float BUTTON_HEIGHT = Theme::TOUCH_MIN;
+constexpr float LABEL_INSET = Theme::SPACE_S;
+
+}  // namespace
+
+void QuestionReportButton::Arm(QuestionReport report) {
+    // The dialog comes up again for the same question when the player quits over it; what was
+    // reported stays reported.
+    if (report_ && *report_ == report) {
+        ShowState();
+        return;
+    }
+    report_ = std::move(report);
+    reported_ = false;
+    if (toast != nullptr) {
+        toast->Hide();
+    }
+    ShowState();
+}
+
+void QuestionReportButton::Report() {
+    if (reported_ || !report_) {
+        return;
+    }
+    if (!HasHook()) {
+        engine::Debug::LogWarning(
+            engine::Format("{0}: no report recorder is installed", loggerClassName));
+        return;
+    }
+    reported_ = (*hook)(*report_);
+    if (toast != nullptr) {
+        toast->Show(reported_ ? SAVED.Get() : NOT_SAVED.Get());
+    }
+    ShowState();
+}
+
+void QuestionReportButton::ShowState() {
+    if (label != nullptr) {
+        label->SetText(reported_ ? REPORTED.Get() : REPORT.Get());
+    }
+    if (button != nullptr) {
+        button->SetInteractable(!reported_);
+    }
+    gameObject().SetActive(HasHook());
+}
+
+QuestionReportButton& BuildQuestionReportButton(engine::GameObject& root, engine::GameObject& card,
+                                                float portraitTopPx, float portraitRightPx) {
+    // The room between the portrait's right edge and the card's inner edge, from the top.
+    const float width = Theme::DIALOG_WIDTH * 0.5f - PADDING - portraitRightPx - Theme::SPACE_S;
+    const Look::ButtonParts parts =
+        Look::MakeButton(card, "ReportButton", std::string(REPORT.defaultText),
+                         Look::ButtonStyle::Secondary, {width, BUTTON_HEIGHT});
+    parts.rect->Place(TOP_RIGHT, {width, BUTTON_HEIGHT}, {-PADDING, portraitTopPx});
+    engine::RectTransform::Of(parts.label->gameObject())
+        .Stretch(LABEL_INSET, LABEL_INSET, LABEL_INSET, LABEL_INSET);
+
+    auto& report = parts.root->AddComponent<QuestionReportButton>();
+    report.button = parts.button;
+    report.label = parts.label;
+    report.toast = &BuildDialogToast(root);
+    // The button and the component share their object, so the listener cannot outlive it.
+    parts.button->onClick().AddListener([&report] { report.Report(); });
+    parts.root->SetActive(false);
+    return report;
+}
+
+}  // namespace Kestrova::Dialogs
