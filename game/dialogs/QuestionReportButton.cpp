@@ -20,21 +20,25 @@ namespace {
 using Look::Theme;
 using namespace engine::anchors;
 
-struct Text {
-    std::string_view key;
-    std::string_view defaultText;
-    std::string Get() const { return TextLookup::GetLangStringWithDefault(key, defaultText); }
-};
+// Keys and English defaults.
+constexpr std::string_view REPORT_KEY = "report_question";
+constexpr std::string_view REPORT_DEFAULT = "Report";
+constexpr std::string_view REPORTED_KEY = "question_reported";
+constexpr std::string_view REPORTED_DEFAULT = "Reported";
+constexpr std::string_view SAVED_KEY = "report_saved";
+constexpr std::string_view SAVED_DEFAULT =
+    "Thank you! The report goes with your next mail to us from the About screen.";
+constexpr std::string_view NOT_SAVED_KEY = "report_not_saved";
+constexpr std::string_view NOT_SAVED_DEFAULT = "The report could not be saved. Please try again.";
 
-constexpr Text REPORT{"report_question", "Report"};
-constexpr Text REPORTED{"question_reported", "Reported"};
-constexpr Text SAVED{"report_saved",
-                     "Thank you! The report goes with your next mail to us from the About screen."};
-constexpr Text NOT_SAVED{"report_not_saved", "The report could not be saved. Please try again."};
+std::string Translated(std::string_view key, std::string_view defaultText) {
+    return TextLookup::GetLangStringWithDefault(key, defaultText);
+}
 
 constexpr float PADDING = 56.f;  // the card's
 constexpr float BUTTON_HEIGHT = Theme::TOUCH_MIN;
-constexpr float LABEL_INSET = Theme::SPACE_S;
+constexpr float LABEL_INSET = Theme::SPACE_XS;
+constexpr int LABEL_MIN_SIZE_PX = 20;  // one word on one line, even "Отмечено"
 
 }  // namespace
 
@@ -64,14 +68,16 @@ void QuestionReportButton::Report() {
     }
     reported_ = (*hook)(*report_);
     if (toast != nullptr) {
-        toast->Show(reported_ ? SAVED.Get() : NOT_SAVED.Get());
+        toast->Show(reported_ ? Translated(SAVED_KEY, SAVED_DEFAULT)
+                              : Translated(NOT_SAVED_KEY, NOT_SAVED_DEFAULT));
     }
     ShowState();
 }
 
 void QuestionReportButton::ShowState() {
     if (label != nullptr) {
-        label->SetText(reported_ ? REPORTED.Get() : REPORT.Get());
+        label->SetText(reported_ ? Translated(REPORTED_KEY, REPORTED_DEFAULT)
+                                  : Translated(REPORT_KEY, REPORT_DEFAULT));
     }
     if (button != nullptr) {
         button->SetInteractable(!reported_);
@@ -82,13 +88,15 @@ void QuestionReportButton::ShowState() {
 QuestionReportButton& BuildQuestionReportButton(engine::GameObject& root, engine::GameObject& card,
                                                 float portraitTopPx, float portraitRightPx) {
     // The room between the portrait's right edge and the card's inner edge, from the top.
-    const float width = Theme::DIALOG_WIDTH * 0.5f - PADDING - portraitRightPx - Theme::SPACE_S;
+    const float width = Theme::DIALOG_WIDTH * 0.5f - PADDING - portraitRightPx - Theme::SPACE_XS;
     const Look::ButtonParts parts =
-        Look::MakeButton(card, "ReportButton", std::string(REPORT.defaultText),
+        Look::MakeButton(card, "ReportButton", std::string(REPORT_DEFAULT),
                          Look::ButtonStyle::Secondary, {width, BUTTON_HEIGHT});
     parts.rect->Place(TOP_RIGHT, {width, BUTTON_HEIGHT}, {-PADDING, portraitTopPx});
     engine::RectTransform::Of(parts.label->gameObject())
         .Stretch(LABEL_INSET, LABEL_INSET, LABEL_INSET, LABEL_INSET);
+    parts.label->SetWrap(false);
+    parts.label->SetMinSize(LABEL_MIN_SIZE_PX);
 
     auto& report = parts.root->AddComponent<QuestionReportButton>();
     report.button = parts.button;

@@ -43,24 +43,17 @@ struct Parameters {
         }
         return nullptr;
     }
-    bool Int(std::string_view key, std::int32_t& out) const {
+    template <class T>
+    bool Read(std::string_view key, T& out) const {
         const AnalyticsValue* value = Find(key);
-        if (value == nullptr || !std::holds_alternative<std::int32_t>(*value)) {
+        if (value == nullptr || !std::holds_alternative<T>(*value)) {
             return false;
         }
-        out = std::get<std::int32_t>(*value);
-        return true;
-    }
-    bool Text(std::string_view key, std::string& out) const {
-        const AnalyticsValue* value = Find(key);
-        if (value == nullptr || !std::holds_alternative<std::string>(*value)) {
-            return false;
-        }
-        out = std::get<std::string>(*value);
+        out = std::get<T>(*value);
         return true;
     }
     bool ReadPerson(std::string_view idKey, std::string_view nameKey, Person& out) const {
-        return Int(idKey, out.id) && Text(nameKey, out.name);
+        return Read(idKey, out.id) && Read(nameKey, out.name);
     }
 };
 
@@ -156,7 +149,7 @@ std::optional<QuestionReportFile::Entry> QuestionReportFile::ParseLine(std::stri
     std::string kind;
     if (!parameters.ReadPerson("person", "personName", report.asked) ||
         !parameters.ReadPerson("answer", "answerName", report.answered) ||
-        !parameters.Text("kind", kind) || !parameters.Text("language", report.language)) {
+        !parameters.Read("kind", kind) || !parameters.Read("language", report.language)) {
         error = "a field of the report is missing or of the wrong kind";
         return std::nullopt;
     }
@@ -200,8 +193,7 @@ std::vector<QuestionReportFile::Entry> QuestionReportFile::Load() {
     const std::optional<std::string> bytes = engine::detail::ReadWholeFile(file, error);
     if (!bytes) {
         // Unreadable is not damaged: it stays as it is for a later try.
-        Debug::LogError(
-            Format("{0}: \"{1}\" cannot be read: {2}", OWNER, file.string(), error));
+        Debug::LogError(Format("{0}: \"{1}\" cannot be read: {2}", OWNER, file.string(), error));
         return entries;
     }
     std::string damage;
@@ -226,9 +218,10 @@ std::vector<QuestionReportFile::Entry> QuestionReportFile::Load() {
             Debug::Log(Format("{0}: {1} readable reports were kept", OWNER, entries.size()));
         }
     } else if (cut) {
-        Debug::LogWarning(Format("{0}: the last report of \"{1}\" was cut off while it was "
-                                 "written; it is dropped",
-                                 OWNER, file.string()));
+        Debug::LogWarning(
+            Format("{0}: the last report of \"{1}\" was cut off while it was "
+                   "written; it is dropped",
+                   OWNER, file.string()));
         Rewrite(entries);
     }
     return entries;

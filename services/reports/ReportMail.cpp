@@ -27,9 +27,12 @@ std::string Heading(std::size_t count) {
 }
 
 std::string KeptLine(std::size_t count) {
-    return count == 0 ? std::string()
-                      : Format("{0} more reports are kept for the next mail.{1}", count,
-                               LINE_BREAK);
+    if (count == 0) {
+        return {};
+    }
+    return count == 1
+               ? Format("1 more report is kept for the next mail.{0}", LINE_BREAK)
+               : Format("{0} more reports are kept for the next mail.{1}", count, LINE_BREAK);
 }
 
 std::size_t EncodedSize(std::string_view text) {
@@ -61,8 +64,8 @@ std::string ReportMail::Line(const QuestionReportFile::Entry& entry) {
     for (const Person& person : report.shown) {
         shown += (shown.empty() ? "" : ", ") + PersonText(person);
     }
-    return Format("{0}, {1}: {2} asked ({3}); shown {4}; answered {5}", entry.time,
-                  report.language, PersonText(report.asked), KindText(report.kind),
+    return Format("{0}, {1}: {2} asked ({3}); shown {4}; answered {5}", entry.time, report.language,
+                  PersonText(report.asked), KindText(report.kind),
                   shown.empty() ? std::string("none") : shown, PersonText(report.answered));
 }
 
