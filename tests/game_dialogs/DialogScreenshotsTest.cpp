@@ -23,7 +23,9 @@
 #include "game/dialogs/GameDialogs.h"
 #include "game/dialogs/KSVGameOverDialogWindow.h"
 #include "game/dialogs/KSVHintSureGameDialogWindow.h"
+#include "game/dialogs/KSVRoundOverDialogManager.h"
 #include "game/dialogs/KSVSureGameDialogWindow.h"
+#include "game/dialogs/QuestionReportButton.h"
 #include "localisation/LanguageManager.h"
 #include "look/Elements.h"
 #include "look/WidgetsButtons.h"
@@ -74,6 +76,7 @@ public:
             beneath.button->onClick().AddListener([this] { ++beneathPresses; });
             dialogs.emplace(BuildGameDialogs(canvas));
             dialogs->Connect(gameScene);
+            dialogs->roundOverDialogManager.reportButton->hook = &keepReport;
         });
         if (!driver->LoadScene(SCENE)) {
             driver.reset();
@@ -108,7 +111,12 @@ public:
     Testing::FakeGameScene gameScene;
     std::shared_ptr<KSVGameState> state = std::make_shared<KSVGameState>();
     int beneathPresses = 0;
+    // A recorder that keeps every report, so the dialogs show their Report button.
+    QuestionReportButton::ReportHook keepReport = [](const QuestionReport&) { return true; };
 };
+
+constexpr std::string_view REPORT_BUTTON = "Canvas/RoundOverDialog/Card/ReportButton";
+constexpr std::string_view TOAST = "Canvas/RoundOverDialog/Toast";
 
 // One picture: how the dialog is brought up, and the panel that must then be on the screen.
 struct Shot {
@@ -130,6 +138,15 @@ const Shot SHOTS[] = {
          s.state->currentQuestionIndex = 2;
          s.dialogs->gameOverDialog.ShowRoundOverDialog(
              s.Solution(l.longName, "al_ashraf_qansuh_al_ghawri", false, 0, -3), s.state);
+     },
+     "Canvas/RoundOverDialog"},
+    {"round_reported",
+     [](DialogsScene& s, const Language& l) {
+         s.state->currentQuestionIndex = 3;
+         s.dialogs->gameOverDialog.ShowRoundOverDialog(
+             s.Solution(l.longName, "al_ashraf_qansuh_al_ghawri", false, 0, -3), s.state);
+         s.driver->RunFor(0.3);
+         EXPECT_TRUE(s.driver->Tap(REPORT_BUTTON));
      },
      "Canvas/RoundOverDialog"},
     {"round_final",
@@ -197,6 +214,14 @@ TEST_P(DialogScreenshots, CapturesEveryDialogAndNothingIsCutOrOverlaps) {
                 EXPECT_FALSE(Overlap(parts[i].first, parts[j].first))
                     << parts[i].second << " / " << parts[j].second;
             }
+        }
+        // The report's toast lies below the card, its text whole.
+        EXPECT_EQ(driver.IsVisible(TOAST), std::string_view(shot.name) == "round_reported");
+        if (driver.IsVisible(TOAST)) {
+            engine::GameObject& toast = *driver.Find(TOAST);
+            const engine::RectF toastRect = engine::RectTransform::Of(toast).GetCanvasRect();
+            EXPECT_FALSE(Overlap(toastRect, cardRect));
+            EXPECT_TRUE(toast.GetComponentInChildren<engine::Text>()->GetLayout().fits);
         }
         scene.dialogs->roundOverDialogManager.CloseDialog();
         scene.dialogs->sureDialogManager.CloseDialog();
