@@ -267,5 +267,58 @@ TEST(DialogTaps, ThePlayerReachesOnlyTheDialogThatIsUp) {
     EXPECT_EQ(scene.beneathPresses, 2);
 }
 
+// A report the recorder could not keep leaves the button pressable with the toast saying so;
+// once kept, the button stays "Reported" for that question, also when the dialog comes up again
+// for it (a quit over the dialog), and a new question can be reported afresh.
+TEST(ReportButton, IsDoneOnlyOnceTheReportWasKept) {
+    DialogsScene scene(LANGUAGES[0]);
+    ASSERT_NE(scene.driver, nullptr);
+    HeadlessDriver& driver = *scene.driver;
+    std::vector<std::int32_t> kept;
+    bool canKeep = false;
+    scene.keepReport = [&](const QuestionReport& report) {
+        if (canKeep) {
+            kept.push_back(report.asked.id);
+        }
+        return canKeep;
+    };
+    const std::string label = std::string(REPORT_BUTTON) + "/Label";
+    const std::string toastLabel = std::string(TOAST) + "/Label";
+    const KSVQuizSolutionPtr first =
+        scene.Solution("Qianlong Emperor", "qianlong_emperor", false, 0, -3);
+    scene.dialogs->gameOverDialog.ShowRoundOverDialog(first, scene.state);
+    driver.RunFor(0.3);
+
+    ASSERT_TRUE(driver.Tap(REPORT_BUTTON));
+    EXPECT_EQ(driver.GetText(toastLabel), "The report could not be saved. Please try again.");
+    EXPECT_EQ(driver.GetText(label), "Report");
+    canKeep = true;
+    ASSERT_TRUE(driver.Tap(REPORT_BUTTON));
+    EXPECT_EQ(driver.GetText(toastLabel),
+              "Thank you! The report goes with your next mail to us from the About screen.");
+    EXPECT_EQ(driver.GetText(label), "Reported");
+    EXPECT_FALSE(driver.Tap(REPORT_BUTTON));
+
+    scene.dialogs->gameOverDialog.ShowRoundOverDialog(first, scene.state);
+    driver.RunFor(0.3);
+    EXPECT_EQ(driver.GetText(label), "Reported");
+    EXPECT_FALSE(driver.Tap(REPORT_BUTTON));
+    EXPECT_EQ(kept, std::vector<std::int32_t>{1});
+
+    scene.dialogs->gameOverDialog.ShowRoundOverDialog(
+        scene.Solution("Qianlong Emperor", "qianlong_emperor", true, 21, 1), scene.state);
+    driver.RunFor(0.3);
+    EXPECT_EQ(driver.GetText(label), "Report");
+    EXPECT_FALSE(driver.IsVisible(TOAST)) << "the last question's toast went with it";
+    ASSERT_TRUE(driver.Tap(REPORT_BUTTON));
+    EXPECT_EQ(kept, (std::vector<std::int32_t>{1, 1}));
+
+    // Without a recorder there is no button.
+    scene.keepReport = nullptr;
+    scene.dialogs->gameOverDialog.ShowRoundOverDialog(first, scene.state);
+    driver.RunFor(0.3);
+    EXPECT_FALSE(driver.IsVisible(REPORT_BUTTON));
+}
+
 }  // namespace
 }  // namespace Kestrova::Dialogs
