@@ -188,7 +188,7 @@ KSVRoundOverDialogManager& BuildRoundOver(engine::GameObject& parent) {
     panel.personImg->SetPreserveAspect(true);
     panel.personImg->SetRaycastTarget(false);
     panel.reportButton = &BuildQuestionReportButton(*parts.root, card, portraitY - PORTRAIT_RING,
-                                                    PORTRAIT_SIZE * 0.5f + PORTRAIT_RING);
+                                                    PORTRAIT_SIZE * 0.5f + PORTRAIT_RING, PADDING);
 
     engine::GameObject& result = Look::MakeNode(card, "Result");
     panel.correctText =

@@ -35,7 +35,6 @@ std::string Translated(std::string_view key, std::string_view defaultText) {
     return TextLookup::GetLangStringWithDefault(key, defaultText);
 }
 
-constexpr float PADDING = 56.f;  // the card's
 constexpr float BUTTON_HEIGHT = Theme::TOUCH_MIN;
 constexpr float LABEL_INSET = Theme::SPACE_XS;
 constexpr int LABEL_MIN_SIZE_PX = 20;  // one word on one line, even "Отмечено"
@@ -77,7 +76,7 @@ void QuestionReportButton::Report() {
 void QuestionReportButton::ShowState() {
     if (label != nullptr) {
         label->SetText(reported_ ? Translated(REPORTED_KEY, REPORTED_DEFAULT)
-                                  : Translated(REPORT_KEY, REPORT_DEFAULT));
+                                 : Translated(REPORT_KEY, REPORT_DEFAULT));
     }
     if (button != nullptr) {
         button->SetInteractable(!reported_);
@@ -86,13 +85,15 @@ void QuestionReportButton::ShowState() {
 }
 
 QuestionReportButton& BuildQuestionReportButton(engine::GameObject& root, engine::GameObject& card,
-                                                float portraitTopPx, float portraitRightPx) {
+                                                float portraitTopPx, float portraitRightPx,
+                                                float cardPaddingPx) {
     // The room between the portrait's right edge and the card's inner edge, from the top.
-    const float width = Theme::DIALOG_WIDTH * 0.5f - PADDING - portraitRightPx - Theme::SPACE_XS;
+    const float width =
+        Theme::DIALOG_WIDTH * 0.5f - cardPaddingPx - portraitRightPx - Theme::SPACE_XS;
     const Look::ButtonParts parts =
         Look::MakeButton(card, "ReportButton", std::string(REPORT_DEFAULT),
                          Look::ButtonStyle::Secondary, {width, BUTTON_HEIGHT});
-    parts.rect->Place(TOP_RIGHT, {width, BUTTON_HEIGHT}, {-PADDING, portraitTopPx});
+    parts.rect->Place(TOP_RIGHT, {width, BUTTON_HEIGHT}, {-cardPaddingPx, portraitTopPx});
     engine::RectTransform::Of(parts.label->gameObject())
         .Stretch(LABEL_INSET, LABEL_INSET, LABEL_INSET, LABEL_INSET);
     parts.label->SetWrap(false);

@@ -51,7 +51,9 @@ private:
 
 // The button on the round-over card, in the room right of the portrait at its top
 // ("<card>/ReportButton/Label"), and its toast on the dialog's root ("<root>/Toast").
+// portraitRightPx: how far the portrait reaches right of the card's middle.
 QuestionReportButton& BuildQuestionReportButton(engine::GameObject& root, engine::GameObject& card,
-                                                float portraitTopPx, float portraitRightPx);
+                                                float portraitTopPx, float portraitRightPx,
+                                                float cardPaddingPx);
 
 }  // namespace Kestrova::Dialogs

@@ -15,8 +15,8 @@
 namespace Kestrova {
 
 struct ReportMail {
-    // Of the percent-encoded text; with the address, subject and signature the mailto: address
-    // stays under 2,000 characters.
+    // The cap on the percent-encoded text; with the address, subject and signature the mailto:
+    // address stays under 2,000 characters.
     static constexpr std::size_t ENCODED_CAP = 1800;
 
     std::string text;          // empty when there is nothing to report
