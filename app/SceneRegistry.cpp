@@ -28,6 +28,7 @@
 #include "services/journal/JournalServices.h"
 #include "services/leaderboards/LeaderboardManager.h"
 #include "services/rating/RatingServices.h"
+#include "services/reports/ReportServices.h"
 
 namespace Kestrova::App {
 
@@ -50,6 +51,7 @@ void RegisterScenes(std::string_view languageCode, bool withAdverts) {
     Utils::InstallAnalytics();
     Utils::InstallLeaderboards();
     InstallJournalServices();
+    InstallReportServices();
     InstallDailyServices();
     if (withAdverts) {
         InstallAdverts();

@@ -13,6 +13,7 @@
 #include "game/dialogs/KSVConfirmDialogWindow.h"
 #include "game/dialogs/KSVGameSceneDialogActions.h"
 #include "game/dialogs/KSVRoundOverDialogManager.h"
+#include "game/dialogs/QuestionReportButton.h"
 
 namespace Kestrova::Dialogs {
 
@@ -123,6 +124,9 @@ void KSVGameOverDialogWindow::ShowRoundOverDialog(KSVQuizSolutionPtr userQuizAns
         roundOverDialogManager->ShowRoundOverDialog(title, desc, subTitle, solution.correctSprite,
                                                     isCorrect, points, diamonds, nextQuestion,
                                                     openWebsite, dialogType);
+    }
+    if (QuestionReportButton* report = roundOverDialogManager->reportButton) {
+        report->Arm(MakeQuestionReport(solution, *gameState));
     }
 }
 

@@ -11,9 +11,7 @@
 
 #include "MenuPlayer.h"
 #include "core/KSVGameState.h"
-#include "engine/core/Find.h"
 #include "engine/ui/Toggle.h"
-#include "game/KSVGameSceneController.h"
 
 namespace Kestrova::testing {
 
@@ -38,20 +36,11 @@ class MenuGame {
 public:
     explicit MenuGame(MenuPlayer& player) : player_(player) {}
 
-    static KSVGameSceneController* Controller() {
-        engine::GameObject* host = engine::FindObjectByName("GameSceneController");
-        return host != nullptr ? host->GetComponent<KSVGameSceneController>() : nullptr;
-    }
     static KSVGameState* State() {
-        KSVGameSceneController* game = Controller();
+        KSVGameSceneController* game = GameController();
         return game != nullptr ? game->gameState.get() : nullptr;
     }
-    bool WaitForQuestion() {
-        return player_.StepUntil([] {
-            const KSVGameState* state = State();
-            return state != nullptr && state->playState == KSVGameState::PlayState::STATE_RUNNING;
-        });
-    }
+    bool WaitForQuestion() { return player_.StepUntil(QuestionRunning); }
     ShownQuestion Shown() const {
         ShownQuestion shown;
         const KSVQuizEntry* entry = State()->GetCurrentQuizEntry();
