@@ -223,6 +223,10 @@ std::size_t Renderer::shownPictureBytes() const {
     return impl->pictures->ShownBytes();
 }
 
+std::size_t Renderer::heldPictureBytes() const {
+    return impl->pictures->HeldBytes();
+}
+
 std::size_t Renderer::cachedTextureBytes() const {
     return impl->bakes->bytes() + impl->textPainter->bytes() + impl->pictures->scaledBytes() +
            impl->shapes->bytes();

@@ -75,6 +75,9 @@ public:
     std::size_t decodedPictureBytes() const;
     // The same for the pictures drawn so far (on screen or into a bake), each file once.
     std::size_t shownPictureBytes() const;
+    // What the pictures hold now: one only ever drawn smaller than it is keeps the halving step
+    // its scaled copies start from in place of its decoded pixels.
+    std::size_t heldPictureBytes() const;
     // The bytes of the textures kept to save work on later frames: bakes, rasterised text,
     // scaled copies of pictures and corner masks. Each kind has a budget in frames of the
     // output's size; what the last frames drew is kept whatever it takes.

@@ -159,6 +159,56 @@ TEST_F(HeadlessRendererTest, MissingOrBrokenPictureWarnsOnceAndDrawsNothing) {
     }
 }
 
+TEST_F(HeadlessRendererTest, APictureDrawnOnlySmallerKeepsAHalvingStepThatDrawsTheSame) {
+    // Stripes and a gradient, so every scaling step shows in the pixels.
+    sdl::SurfacePtr pattern(
+        SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < 256; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pattern->pixels) +
+                                                     y * pattern->pitch);
+        for (int x = 0; x < 256; ++x) {
+            row[x] = 0xFF000000u | (((x / 3) % 2 != 0 ? 255u : 0u) << 16) |
+                     (static_cast<std::uint32_t>(y) << 8);
+        }
+    }
+    const auto small = folder.path() / "small.png";
+    const auto whole = folder.path() / "whole.png";
+    IMG_SavePNG(pattern.get(), small.c_str());
+    IMG_SavePNG(pattern.get(), whole.c_str());
+    const auto region = [this] {
+        std::vector<int> values;
+        for (int y = 0; y < 70; ++y) {
+            for (int x = 0; x < 70; ++x) {
+                const Rgb c = Pixel(x, y);
+                values.insert(values.end(), {c.r, c.g, c.b});
+            }
+        }
+        return values;
+    };
+    renderer->BeginFrame(Color::BLACK);
+    renderer->DrawPicture(small, {0, 0, 70, 70});
+    Capture();
+    const std::vector<int> fromStep = region();
+    EXPECT_EQ(renderer->heldPictureBytes(), std::size_t{128 * 128 * 4});
+    renderer->BeginFrame(Color::BLACK);
+    renderer->DrawPicture(whole, {0, 0, 256, 256});
+    renderer->EndFrame();
+    renderer->BeginFrame(Color::BLACK);
+    renderer->DrawPicture(whole, {0, 0, 70, 70});
+    Capture();
+    EXPECT_EQ(region(), fromStep) << "scaled from the decoded pixels";
+    EXPECT_EQ(renderer->heldPictureBytes(), std::size_t{(128 * 128 + 256 * 256) * 4})
+        << "one drawn whole keeps its pixels";
+    renderer->BeginFrame(Color::BLACK);
+    renderer->DrawPicture(small, {0, 0, 256, 256});
+    Capture();
+    EXPECT_EQ(renderer->heldPictureBytes(), std::size_t{256 * 256 * 4 * 2})
+        << "drawn whole, it is decoded again";
+    EXPECT_EQ(Pixel(4, 10).r, 255);
+    EXPECT_EQ(Pixel(1, 200).r, 0);
+    EXPECT_EQ(Pixel(1, 200).g, 200);
+}
+
 TEST_F(HeadlessRendererTest, TextIsDrawnWhereTheLayoutPutsIt) {
     TextStyle style;
     style.fontSizePx = 60;

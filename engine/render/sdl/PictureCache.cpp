@@ -1,5 +1,7 @@
 #include "engine/render/sdl/PictureCache.h"
 
+#include <algorithm>
+
 #include "engine/platform/Debug.h"
 
 namespace engine::sdl {
@@ -83,8 +85,16 @@ SDL_Texture* PictureCache::Texture(const PictureHandle& handle) const {
 
 SDL_Texture* PictureCache::TextureForSize(const PictureHandle& handle, int widthPx, int heightPx) {
     SDL_Texture* source = Texture(handle);
-    if (source == nullptr || widthPx >= handle.width || heightPx >= handle.height || widthPx <= 0 ||
-        heightPx <= 0 || widthPx > 0xFFFF || heightPx > 0xFFFF) {
+    if (source == nullptr) {
+        return nullptr;
+    }
+    Base& base = bases[static_cast<std::size_t>(handle.id)];
+    if (widthPx >= handle.width || heightPx >= handle.height || widthPx <= 0 || heightPx <= 0 ||
+        widthPx > 0xFFFF || heightPx > 0xFFFF) {
+        base.drawnWhole = true;
+        if (base.width != handle.width && Restore(handle)) {
+            return Texture(handle);
+        }
         return source;
     }
     const std::uint64_t key = ScaledKey(handle.id, widthPx, heightPx);
@@ -92,17 +102,62 @@ SDL_Texture* PictureCache::TextureForSize(const PictureHandle& handle, int width
         it->second.lastFrame = sweep.frame();
         return it->second.texture.get();
     }
+    if ((widthPx > base.width || heightPx > base.height) && Restore(handle)) {
+        source = Texture(handle);
+    }
+    base.drawnWidth = std::max(base.drawnWidth, widthPx);
+    base.drawnHeight = std::max(base.drawnHeight, heightPx);
     const std::size_t bytes =
         static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx) * 4;
     sweep.MakeRoom(scaled, bytes);
-    TexturePtr copy = ScaleDown(source, handle.width, handle.height, widthPx, heightPx);
+    Level level{nullptr, base.drawnWidth, base.drawnHeight};
+    TexturePtr copy = ScaleDown(source, base.width, base.height, widthPx, heightPx,
+                                base.drawnWhole ? nullptr : &level);
     if (copy == nullptr) {
         return source;
+    }
+    if (level.texture != nullptr) {
+        SDL_SetTextureBlendMode(level.texture.get(), SDL_BLENDMODE_BLEND);
+        textures[static_cast<std::size_t>(handle.id)] = std::move(level.texture);
+        base.width = level.width;
+        base.height = level.height;
     }
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
     sweep.Added(bytes);
     return scaled.emplace(key, Scaled{std::move(copy), sweep.frame(), bytes})
         .first->second.texture.get();
+}
+
+bool PictureCache::Restore(const PictureHandle& handle) {
+    const auto id = static_cast<std::size_t>(handle.id);
+    DecodedPicture picture = DecodedPicture::Decode(keys[id]);
+    if (!picture.ok() || picture.width() != handle.width || picture.height() != handle.height) {
+        Debug::LogWarning("Renderer: cannot decode picture " + keys[id] + " again: " +
+                          (picture.ok() ? std::string("its size changed") : picture.error()));
+        return false;
+    }
+    SurfacePtr surface(picture.Release());
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (texture == nullptr) {
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    textures[id] = std::move(texture);
+    bases[id].width = handle.width;
+    bases[id].height = handle.height;
+    return true;
+}
+
+std::size_t PictureCache::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (std::size_t id = 0; id < textures.size(); ++id) {
+        if (textures[id] != nullptr) {
+            bytes += static_cast<std::size_t>(bases[id].width) *
+                     static_cast<std::size_t>(bases[id].height) * 4;
+        }
+    }
+    return bytes;
 }
 
 void PictureCache::MarkShown(const PictureHandle& handle) {
@@ -122,7 +177,7 @@ void PictureCache::EndFrame() {
 }
 
 TexturePtr PictureCache::ScaleDown(SDL_Texture* source, int width, int height, int widthPx,
-                                   int heightPx) {
+                                   int heightPx, Level* level) {
     SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
@@ -139,8 +194,20 @@ TexturePtr PictureCache::ScaleDown(SDL_Texture* source, int width, int height, i
         SDL_SetTextureBlendMode(current, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer, current, nullptr, nullptr);
         SDL_SetTextureBlendMode(current, SDL_BLENDMODE_BLEND);
+        if (level != nullptr && width >= level->width && height >= level->height) {
+            level->texture = std::move(half);  // frees the step before, which made it
+            current = level->texture.get();
+            continue;
+        }
         step = std::move(half);
         current = step.get();
+    }
+    if (level != nullptr && level->texture != nullptr) {
+        int levelWidth = 0;
+        int levelHeight = 0;
+        SDL_QueryTexture(level->texture.get(), nullptr, nullptr, &levelWidth, &levelHeight);
+        level->width = levelWidth;
+        level->height = levelHeight;
     }
     TexturePtr result = MakeTarget(renderer, widthPx, heightPx);
     if (result != nullptr) {
@@ -165,6 +232,7 @@ PictureHandle PictureCache::Store(const std::string& key, SurfacePtr surface) {
     decodedBytes += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     textures.push_back(std::move(texture));
     keys.push_back(key);
+    bases.push_back(Base{surface->w, surface->h});
     shownIds.push_back(false);
     return byPath.emplace(key, handle).first->second;
 }
