@@ -87,21 +87,27 @@ Kestrova::QuizList SQLDatabaseManager::GetPeopleQuizList(
     if (!connection) {
         return quizList;
     }
-    std::optional<PeopleList> correctPeople;
+    // A plain list and a flag, not an optional reset and refilled: g++ -O3 takes the refilled
+    // optional for uninitialised.
+    PeopleList correctPeople;
+    bool drawn = false;
     if (!avoidedPersons.empty() && rulesSet.gameType == Kestrova::GameType::NORMAL_FREE_GAME) {
-        correctPeople = QueryRandomPeople(*connection, true, questions, nullptr, rulesSet.level,
-                                          avoidedPersons);
-        if (correctPeople && static_cast<std::int32_t>(correctPeople->size()) < questions) {
-            correctPeople.reset();  // too few others: the usual draw
+        std::optional<PeopleList> others = QueryRandomPeople(*connection, true, questions, nullptr,
+                                                             rulesSet.level, avoidedPersons);
+        if (others && static_cast<std::int32_t>(others->size()) >= questions) {
+            correctPeople = std::move(*others);
+            drawn = true;
+        }  // else too few others: the usual draw
+    }
+    if (!drawn) {
+        std::optional<PeopleList> usual =
+            QueryRandomPeople(*connection, true, questions, rulesSet.level);
+        if (!usual) {
+            return quizList;
         }
+        correctPeople = std::move(*usual);
     }
-    if (!correctPeople) {
-        correctPeople = QueryRandomPeople(*connection, true, questions, rulesSet.level);
-    }
-    if (!correctPeople) {
-        return quizList;
-    }
-    for (const KSVPersonPtr& correct : *correctPeople) {
+    for (const KSVPersonPtr& correct : correctPeople) {
         const std::optional<PeopleList> wrong =
             QueryRandomIncorrectPeople(*connection, false, answers - 1, *correct);
         if (!wrong || static_cast<std::int32_t>(wrong->size()) != answers - 1) {
