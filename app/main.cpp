@@ -1,5 +1,6 @@
 // The program: a phone-shaped window by default, or the headless driver running a script.
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,7 @@ engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     engine.headless = options.headless;
     engine.language = options.language;
     engine.dataDir = options.dataDir;
+    engine.renderer = Kestrova::App::WindowRenderer(options, std::getenv("KESTROVA_RENDERER"));
     return engine;
 }
 

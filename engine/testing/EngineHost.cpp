@@ -63,6 +63,7 @@ std::unique_ptr<EngineHost> EngineHost::Create(const EngineOptions& options) {
     settings.height = std::max(1, options.height);
     settings.headless = options.headless;
     settings.vsync = options.vsync;
+    settings.renderer = options.renderer;
     settings.fonts = options.fonts;
     settings.windowIcon = options.windowIcon;
     host->renderer_ = Renderer::Create(settings);

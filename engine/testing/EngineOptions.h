@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/FontSettings.h"
+#include "engine/render/RendererChoice.h"
 
 namespace engine::testing {
 
@@ -18,6 +19,7 @@ struct EngineOptions {
     std::filesystem::path dataDir;   // empty keeps the default data folder
     float stepSeconds = 1.f / 60.f;  // the virtual clock's frame, headless
     bool vsync = true;
+    RendererChoice renderer = RendererChoice::Auto;  // window mode
     FontSettings fonts;
     std::filesystem::path windowIcon;  // window mode; empty: none
 };
