@@ -18,6 +18,7 @@
 #include "engine/testing/ScriptRunner.h"
 #include "engine/testing/WindowLoop.h"
 #include "menus/NoPortraitsNotice.h"
+#include "screens/LoadingScene.h"
 #include "services/adverts/AdMobManager.h"
 
 namespace {
@@ -47,6 +48,9 @@ engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     engine.language = options.language;
     engine.dataDir = options.dataDir;
     engine.renderer = Kestrova::App::WindowRenderer(options, std::getenv("KESTROVA_RENDERER"));
+    if (options.scene.empty()) {
+        engine.earlyPictures = Kestrova::SplashPictureFiles();  // the splash comes first
+    }
     return engine;
 }
 

@@ -1,9 +1,12 @@
 #include "engine/testing/EngineHost.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Runtime.h"
@@ -11,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DecodedPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextStyle.h"
@@ -54,10 +58,42 @@ void ApplyLanguage(const std::string& code) {
     Text::SetDefaultLanguage(TextLanguageForCode(code));
 }
 
+struct EarlyPicture {
+    std::filesystem::path file;
+    std::future<DecodedPicture> decoding;
+};
+
+std::vector<EarlyPicture> StartDecoding(const std::vector<std::filesystem::path>& files) {
+    std::vector<EarlyPicture> early;
+    if (files.empty()) {
+        return early;
+    }
+    DecodedPicture::PrepareDecoders();
+    for (const std::filesystem::path& file : files) {
+        early.push_back({file, std::async(std::launch::async, [file] {
+                             DecodedPicture picture = DecodedPicture::Decode(file);
+                             DecodedPicture::ReleaseThreadState();
+                             return picture;
+                         })});
+    }
+    return early;
+}
+
+// One that failed is left to the scene's own load, which decodes it again and says why.
+void HandOver(std::vector<EarlyPicture>& early, Renderer& renderer) {
+    for (EarlyPicture& picture : early) {
+        DecodedPicture decoded = picture.decoding.get();
+        if (decoded.ok() && !renderer.HasPicture(picture.file)) {
+            renderer.AddPicture(picture.file, std::move(decoded));
+        }
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<EngineHost> EngineHost::Create(const EngineOptions& options) {
     std::unique_ptr<EngineHost> host(new EngineHost(options));
+    std::vector<EarlyPicture> early = StartDecoding(options.earlyPictures);
     RendererSettings settings;
     settings.width = std::max(1, options.width);
     settings.height = std::max(1, options.height);
@@ -83,6 +119,7 @@ std::unique_ptr<EngineHost> EngineHost::Create(const EngineOptions& options) {
     AudioPlayer::Use(host->audio_.get());
     host->runtime_ = std::make_unique<Runtime>();
     host->uiRenderer_->Install(*host->runtime_);
+    HandOver(early, *host->renderer_);
     return host;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/FontSettings.h"
 #include "engine/render/RendererChoice.h"
@@ -22,6 +23,9 @@ struct EngineOptions {
     RendererChoice renderer = RendererChoice::Auto;  // window mode
     FontSettings fonts;
     std::filesystem::path windowIcon;  // window mode; empty: none
+    // Pictures the first screen shows, decoded on threads of their own while the window, fonts
+    // and sound start, and in the renderer's cache before the first frame.
+    std::vector<std::filesystem::path> earlyPictures;
 };
 
 }  // namespace engine::testing
