@@ -23,10 +23,12 @@
 #include "services/adverts/InstallAdverts.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/consent/ConsentServices.h"
+#include "services/daily/DailyServices.h"
 #include "services/device/PlatformHelper.h"
 #include "services/journal/JournalServices.h"
 #include "services/leaderboards/LeaderboardManager.h"
 #include "services/rating/RatingServices.h"
+#include "services/reports/ReportServices.h"
 
 namespace Kestrova::App {
 
@@ -49,6 +51,8 @@ void RegisterScenes(std::string_view languageCode, bool withAdverts) {
     Utils::InstallAnalytics();
     Utils::InstallLeaderboards();
     InstallJournalServices();
+    InstallReportServices();
+    InstallDailyServices();
     if (withAdverts) {
         InstallAdverts();
     }

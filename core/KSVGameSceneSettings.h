@@ -3,11 +3,14 @@
 // object named "GameSettings" just before it loads the game screens, and the game screen finds
 // that object by name when it starts a new game.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/GameMode.h"
 #include "core/GameType.h"
+#include "core/GameVariant.h"
 #include "core/LevelType.h"
 #include "engine/core/Component.h"
 
@@ -23,6 +26,11 @@ public:
     void SetGameType(Kestrova::GameType value) { gameType = value; }
     LevelType level() const { return levelNumber; }
     void SetLevel(LevelType value) { levelNumber = value; }
+    // A review or daily game (a free game otherwise): the review's persons in the order they
+    // are asked, the daily game's seed.
+    GameVariant variant = GameVariant::STANDARD;
+    std::vector<std::int32_t> personIds;
+    std::uint64_t seed = 0;
 
     // "[KSVGameSceneSettings: GameMode=SINGLE_PLAYER, GameType=LEVEL_GAME, LevelNumber: LEVEL_3]"
     std::string ToString() const;

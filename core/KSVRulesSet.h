@@ -7,6 +7,7 @@
 
 #include "core/GameMode.h"
 #include "core/GameType.h"
+#include "core/GameVariant.h"
 #include "core/LevelType.h"
 #include "core/PrefsValues.h"
 
@@ -32,6 +33,8 @@ public:
     GameMode gameMode = GameMode::SINGLE_PLAYER;
     GameType gameType = GameType::NORMAL_FREE_GAME;
     LevelType level = LevelType::LEVEL_UNDEFINED;
+    // Set by the game screen after the Init above, which leave it as it was.
+    GameVariant variant = GameVariant::STANDARD;
     // The level table sets these four as one block.
     PrefsValues::Timer timer = PrefsValues::Timer::THIRTY_SECONDS;
     PrefsValues::QuestionsNumber questionsNumber = PrefsValues::QuestionsNumber::TEN;

@@ -28,6 +28,7 @@
 #include "core/KSVRulesSet.h"
 #include "database/DataTable.h"
 #include "database/InternationalColumns.h"
+#include "database/PersonNote.h"
 #include "database/SQLiteConnection.h"
 #include "database/SQLiteDatabase.h"
 #include "engine/core/Component.h"
@@ -60,6 +61,9 @@ public:
 
     // Every active person in database order, each with isCorrectAnswer true; empty when none.
     PeopleList GetAllActivePeopleFromDbList() const;
+
+    // The dates, description and category of each of ids found; any thread, like the above.
+    Kestrova::PersonNotes GetPersonNotes(std::span<const std::int32_t> ids) const;
 
     // The version text of db_info; empty when the table or its row is missing.
     std::string QueryDBVersion() const;

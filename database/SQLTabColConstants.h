@@ -28,8 +28,8 @@ struct SQLTabColConstants {
         static constexpr std::string_view CATEGORY_ID = "category_id";
         static constexpr std::string_view WEBSITE_ID = "website_id";
         static constexpr std::string_view ACTIVE_PERSON = "activePerson";
-        static constexpr std::string_view DESCRIPTION_ID = "description_id";  // not read
-        static constexpr std::string_view GENDER_ID = "gender_id";            // not read
+        static constexpr std::string_view DESCRIPTION_ID = "description_id";
+        static constexpr std::string_view GENDER_ID = "gender_id";  // not read
     };
 
     struct CorrImages {
@@ -75,12 +75,16 @@ struct SQLTabColConstants {
         static constexpr std::string_view VERSION = "version";
     };
 
-    // Declared in the file, never queried: hints, description, category, gender.
+    // Declared in the file, never queried: hints, category, gender. The description table is
+    // read only for the notes of a review game.
     struct Hints {
         static constexpr std::string_view TABLE = "hints";
     };
     struct Description {
         static constexpr std::string_view TABLE = "description";
+        static constexpr std::string_view ID = "_id";
+        static constexpr std::string_view DATES = "dates";
+        static constexpr std::string_view SHORT_CONTENT = "short_content";
     };
     struct Category {
         static constexpr std::string_view TABLE = "category";

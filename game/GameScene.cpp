@@ -14,9 +14,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/GameSceneLayout.h"
+#include "game/GameScreenHooks.h"
 #include "game/KSVGameSceneController.h"
 #include "game/KSVGameTouchDetector.h"
 #include "game/dialogs/GameDialogs.h"
+#include "game/dialogs/KSVRoundOverDialogManager.h"
+#include "game/dialogs/QuestionReportButton.h"
 #include "localisation/TranslationApplyScript.h"
 #include "look/Elements.h"
 #include "look/Theme.h"
@@ -130,6 +133,7 @@ void BuildGameScene(engine::Scene& scene) {
     WireBoard(controller, parts);
     BindControls(controller, parts);
     dialogs.Connect(controller);
+    dialogs.roundOverDialogManager.reportButton->hook = &GameScreenHooks::Current().reportQuestion;
 }
 
 }  // namespace Kestrova

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/LevelType.h"
+#include "game/dialogs/QuestionReport.h"
 
 namespace Kestrova {
 
@@ -32,8 +33,14 @@ struct GameScreenHooks {
     std::function<void(const KSVGameState&, const KSVQuizSolution&, float secondsTaken)>
         journalAnswer;
     std::function<void(const KSVGameState&)> journalGameOver;
+    // The game over of a review or daily game (GameVariant), which stays out of the
+    // statistics, level progress, analytics and leaderboards; the daily record takes it.
+    std::function<void(const KSVGameState&)> variantGameOver;
     // The persons asked in the last few games, which a new free game avoids while it can.
     std::function<std::vector<std::int32_t>()> recentlyAskedPersons;
+    // A report that the question just scored is wrong, from the round-over dialog; true when
+    // it was kept. Empty: the dialog offers no report.
+    std::function<bool(const Dialogs::QuestionReport&)> reportQuestion;
     // Navigation: back to the menus, or back to the menus and straight into a new game of the
     // level (a free game for LEVEL_UNDEFINED).
     std::function<void()> loadMenuScenes;

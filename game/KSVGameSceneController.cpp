@@ -22,6 +22,7 @@
 #include "game/GameScreenHooks.h"
 #include "game/GameStart.h"
 #include "game/KSVGameTouchDetector.h"
+#include "game/VariantGame.h"
 #include "game/dialogs/KSVGameOverDialogWindow.h"
 #include "game/dialogs/KSVSureGameDialogWindow.h"
 #include "progress/GalleryAchievementManager.h"
@@ -131,7 +132,10 @@ void KSVGameSceneController::NewGame() {
                 settings->GameMode(), settings->GameType(), settings->level()));
         }
         gameMode = settings->GameMode();
-        if (settings->GameType() == GameType::LEVEL_GAME) {
+        if (settings->variant != GameVariant::STANDARD) {
+            gameState->rulesSet.InitWithPrefs(gameMode);
+            VariantGame::ApplyRules(gameState->rulesSet, settings->variant);
+        } else if (settings->GameType() == GameType::LEVEL_GAME) {
             gameState->rulesSet.InitWithLevel(gameMode, settings->level());
         } else {
             gameState->rulesSet.InitWithPrefs(gameMode);
@@ -152,6 +156,15 @@ void KSVGameSceneController::NewGame() {
     if (recent && gameState->rulesSet.gameType == GameType::NORMAL_FREE_GAME) {
         sqlThreadHelper->avoidedPersons = recent();
     }
+    personNotes.reset();
+    if (gameState->rulesSet.variant != GameVariant::STANDARD) {
+        auto notes = std::make_shared<PersonNotes>();
+        personNotes = notes;
+        sqlThreadHelper->quizSource = VariantGame::QuizSource(*settings, std::move(notes));
+    } else if (variantSourceSet) {
+        sqlThreadHelper->quizSource = nullptr;
+    }
+    variantSourceSet = gameState->rulesSet.variant != GameVariant::STANDARD;
     sqlThreadHelper->PrepareQuiz(this, *gameState, [self, forGame](QuizList quizList) {
         KSVGameSceneController* controller = self.Get();
         if (controller != nullptr && forGame.lock() == controller->gameState) {
@@ -171,7 +184,9 @@ void KSVGameSceneController::InitQuiz(QuizList quizList) {
         }
     }
     gameState->quizList = std::move(quizList);
-    gameState->SetQuizQuestionsType();
+    if (gameState->rulesSet.variant != GameVariant::DAILY) {  // the daily draw sets the kinds
+        gameState->SetQuizQuestionsType();
+    }
     UpdatePointsText();
     UpdateHintDiamondText();
     if (gameState->QuizLength() == 0) {
@@ -212,7 +227,9 @@ void KSVGameSceneController::ShowCurrentQuestion() {
     if (entry == nullptr) {
         return;
     }
-    ShuffleQuizEntryList(*entry);
+    if (gameState->rulesSet.variant != GameVariant::DAILY) {  // drawn in the order shown
+        ShuffleQuizEntryList(*entry);
+    }
     SetLabel(roundText, RoundCounterText());
     LayOutBoard(*entry);
     PlayAnswerButtonIdleAnimation();
@@ -333,16 +350,23 @@ void KSVGameSceneController::GameOver() {
 
     gameState->result = gameState->GetGameOverResult();
     KSVGamePointsHelper::CountGameOverBonusPoints(*gameState, gameState->rulesSet.questionsNumber);
-    ProgressManager<LevelAchievementManager>("LevelAchievementManager")
-        .UpdateLevelGameOver(*gameState);
-    StatsManager::Instance().UpdateResultStats(*gameState);
-    if (const auto& logGameOver = GameScreenHooks::Current().logGameOver) {
-        logGameOver(*gameState);
+    const GameScreenHooks& hooks = GameScreenHooks::Current();
+    if (gameState->rulesSet.variant == GameVariant::STANDARD) {
+        ProgressManager<LevelAchievementManager>("LevelAchievementManager")
+            .UpdateLevelGameOver(*gameState);
+        StatsManager::Instance().UpdateResultStats(*gameState);
+        if (hooks.logGameOver) {
+            hooks.logGameOver(*gameState);
+        }
+    } else if (hooks.variantGameOver) {
+        hooks.variantGameOver(*gameState);
     }
-    if (const auto& journal = GameScreenHooks::Current().journalGameOver) {
-        journal(*gameState);
+    if (hooks.journalGameOver) {
+        hooks.journalGameOver(*gameState);
     }
-    ReportLeaderboardScores();
+    if (gameState->rulesSet.variant == GameVariant::STANDARD) {
+        ReportLeaderboardScores();
+    }
     Debug::Log(Format("GameIsOver. Result: {0}", gameState->result));
 }
 
@@ -367,6 +391,14 @@ void KSVGameSceneController::ReportLeaderboardScores() {
     if (gameState->pointsWithBonuses > 0) {
         report(LEADERBOARD_HIGHSCORE, gameState->pointsWithBonuses);
     }
+}
+
+std::string KSVGameSceneController::PersonNoteLine(std::int32_t personId) const {
+    if (!personNotes || !gameState || gameState->rulesSet.variant != GameVariant::REVIEW) {
+        return {};
+    }
+    const auto note = personNotes->find(personId);
+    return note != personNotes->end() ? VariantGame::NoteLine(note->second) : std::string();
 }
 
 void KSVGameSceneController::UpdatePointsText() {

@@ -28,6 +28,7 @@
 #include "core/KSVGamePointsHelper.h"
 #include "core/KSVGameState.h"
 #include "core/KSVQuizEntry.h"
+#include "database/PersonNote.h"
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Sprite.h"
@@ -133,6 +134,7 @@ public:
 
     // --- What the dialogs use ---
     KSVGameState* GetGameState() override { return gameState.get(); }
+    std::string PersonNoteLine(std::int32_t personId) const override;
     void SetGlobalTouchEnabled(bool enabled) override;
 
     // --- Fields, set with the screen ---
@@ -176,6 +178,8 @@ public:
     std::shared_ptr<const engine::Sprite> correctSprite;
     GameEventListener timeIsUpListener;
     std::unique_ptr<KSVGamePointsHelper> gamePointsHelper;
+    // A review game's notes on its persons, filled with its quiz list.
+    std::shared_ptr<const PersonNotes> personNotes;
 
 protected:
     void OnEnable() override;
@@ -208,6 +212,8 @@ private:
 
     PortraitPrefetch portraitPrefetch;
     bool questionWaiting = false;  // for its portraits
+    // The quiz source is the variant's, set by NewGame (a standard game then clears it).
+    bool variantSourceSet = false;
     std::chrono::steady_clock::time_point questionWaitStart;
 };
 

@@ -80,6 +80,7 @@ void KSVMainMenuSceneController::Start() {
 
 void KSVMainMenuSceneController::OnEnable() {
     ShowDiamonds();
+    ShowVariantEntries();
     OnLanguageChange();
 }
 

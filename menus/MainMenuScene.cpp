@@ -34,19 +34,25 @@ using Look::Theme;
 using Controller = KSVMainMenuSceneController;
 
 using namespace engine::anchors;
-constexpr float EMBLEM_SIZE = 300.f;
-constexpr float EMBLEM_TOP = 250.f;
-constexpr float TITLE_TOP = 590.f;
+constexpr float EMBLEM_SIZE = 260.f;
+constexpr float EMBLEM_TOP = 190.f;
+constexpr float TITLE_TOP = 470.f;
 constexpr float TITLE_HEIGHT = 150.f;
 constexpr int TITLE_SIZE_PX = 112;
-constexpr float ORNAMENT_TOP = 760.f;
+constexpr float ORNAMENT_TOP = 630.f;
 constexpr float ORNAMENT_LINE = 150.f;
 constexpr float ORNAMENT_STAR = 36.f;
-constexpr float PLAY_TOP = 870.f;
+constexpr float PLAY_TOP = 720.f;
 constexpr float PLAY_HEIGHT = 168.f;
 constexpr int PLAY_SIZE_PX = 60;
 constexpr float LEVELS_TOP = PLAY_TOP + PLAY_HEIGHT + Theme::SPACE_M;
-constexpr float TILES_TOP = LEVELS_TOP + Theme::BUTTON_HEIGHT + Theme::SPACE_L;
+// Review and daily side by side (daily alone while there is nothing to review).
+constexpr float VARIANTS_TOP = LEVELS_TOP + Theme::BUTTON_HEIGHT + Theme::SPACE_M;
+constexpr float STREAK_ICON = 44.f;
+constexpr float STREAK_WIDTH = 100.f;
+// The daily label keeps clear of the badge on the right as of the icon on the left.
+constexpr float DAILY_LABEL_INSET = 108.f;
+constexpr float TILES_TOP = VARIANTS_TOP + Theme::BUTTON_HEIGHT + Theme::SPACE_L;
 constexpr float TILE_HEIGHT = 210.f;
 constexpr float TILE_ICON = 76.f;
 constexpr float TILE_ICON_TOP = 40.f;
@@ -141,6 +147,56 @@ struct TileSpec {
     void (Controller::*action)();
 };
 
+// The daily button's streak: a laurel and the days, at the button's right end.
+void BuildStreakBadge(const Look::ButtonParts& daily, Controller& controller) {
+    engine::GameObject& badge = Look::MakeNode(*daily.root, "StreakBadge");
+    engine::RectTransform::Of(badge).Place(RIGHT_MIDDLE, {STREAK_WIDTH, Theme::BUTTON_HEIGHT},
+                                           {-Theme::SPACE_S, 0.f});
+    engine::Image& laurel = Look::MakeIcon(badge, "Laurel", Icon::Laurel, STREAK_ICON, Theme::GOLD);
+    engine::RectTransform::Of(laurel.gameObject())
+        .Place(LEFT_MIDDLE, {STREAK_ICON, STREAK_ICON}, {0.f, 0.f});
+    engine::Text& days = Look::MakeLabel(badge, "Days", "0", Look::TextRole::Body, Theme::GOLD,
+                                         engine::HorizontalAlign::Left);
+    days.SetWrap(false);
+    engine::RectTransform::Of(days.gameObject())
+        .Stretch(STREAK_ICON + Theme::SPACE_XS, 0.f, 0.f, 0.f);
+    engine::RectTransform::Of(daily.label->gameObject())
+        .Stretch(DAILY_LABEL_INSET, Theme::SPACE_S, STREAK_WIDTH + Theme::SPACE_S, Theme::SPACE_S);
+    controller.dailyStreakBadge = &badge;
+    controller.dailyStreakText = &days;
+    badge.SetActive(false);
+}
+
+void BuildVariantRow(engine::GameObject& canvas, Controller& controller,
+                     TranslationApplyScript& translator) {
+    const Vector2 half{(Theme::CONTENT_WIDTH - Theme::SPACE_M) * 0.5f, Theme::BUTTON_HEIGHT};
+    const Vector2 full{Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT};
+    const float column = (half.x + Theme::SPACE_M) * 0.5f;
+    Look::ButtonParts review = Look::MakeButton(canvas, "ReviewButton", "Review",
+                                                Look::ButtonStyle::Secondary, half, Icon::Check);
+    review.icon->SetColor(Theme::GOLD);
+    PlaceTop(*review.root, half, VARIANTS_TOP, -column);
+    AddKey(translator, review.label, "REVIEW_KEY");
+    Bind(review, controller, &Controller::GoToReview);
+    controller.reviewButton = review.root;
+
+    Look::ButtonParts daily = Look::MakeButton(
+        canvas, "DailyButton", "Daily", Look::ButtonStyle::Secondary, half, Icon::StarFilled);
+    daily.icon->SetColor(Theme::GOLD);
+    PlaceTop(*daily.root, half, VARIANTS_TOP, column);
+    AddKey(translator, daily.label, "DAILY_KEY");
+    Bind(daily, controller, &Controller::GoToDaily);
+    BuildStreakBadge(daily, controller);
+    engine::GameObject* dailyRoot = daily.root;
+    controller.arrangeVariantRow = [dailyRoot, half, full, column](bool reviewShown) {
+        if (reviewShown) {
+            PlaceTop(*dailyRoot, half, VARIANTS_TOP, column);
+        } else {
+            PlaceTop(*dailyRoot, full, VARIANTS_TOP);
+        }
+    };
+}
+
 void BuildActions(engine::GameObject& canvas, Controller& controller,
                   TranslationApplyScript& translator) {
     Look::ButtonParts play =
@@ -159,6 +215,8 @@ void BuildActions(engine::GameObject& canvas, Controller& controller,
     PlaceTop(*levels.root, {Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, LEVELS_TOP);
     AddKey(translator, levels.label, "PLAY_LEVELS");
     Bind(levels, controller, &Controller::GoToCategoryScene);
+
+    BuildVariantRow(canvas, controller, translator);
 
     const TileSpec tiles[] = {
         {"GalleryButton", "Gallery", "GALLERY_UNLOCKED", Icon::Gallery,
@@ -233,6 +291,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     auto& translator = host.AddComponent<TranslationApplyScript>();
     auto& controller = host.AddComponent<Controller>();
     controller.translator = &translator;
+    controller.dialogParent = &canvas;
 
     BuildHero(canvas, translator);
     BuildActions(canvas, controller, translator);

@@ -1,6 +1,7 @@
 #pragma once
 // The scene "MainMenuScene", the home screen: the emblem and the game's name over the night
-// background, and in the thumb's reach the big Play button, the levels, four tiles (gallery,
+// background, and in the thumb's reach the big Play button, the levels, the review and daily
+// games side by side (daily alone while there is nothing to review), four tiles (gallery,
 // statistics, leaderboards, about) and the more-games link; settings and the diamond chip sit
 // in the top bar. The object "MainMenuSceneController" carries the controller and translations.
 

@@ -44,7 +44,8 @@ std::vector<SceneConfig> ConfigsOf(const std::vector<std::string_view>& names) {
     return configs;
 }
 
-void LoadGameScenes(GameType gameType, LevelType level) {
+void LoadGameScenes(GameType gameType, LevelType level,
+                    const std::function<void(KSVGameSceneSettings&)>& fill = nullptr) {
     KSVSceneLoader* loader = Loader("LoadGameScenes");
     if (loader == nullptr) {
         return;
@@ -57,6 +58,9 @@ void LoadGameScenes(GameType gameType, LevelType level) {
         return;
     }
     engine::GameObject& settings = KSVSceneLoadingHelper::CreateGameSettings(gameType, level);
+    if (fill) {
+        fill(*settings.GetComponent<KSVGameSceneSettings>());
+    }
     loader->LoadScenes(KSVSceneLoadingHelper::GameScenes(&settings));
 }
 
@@ -134,6 +138,17 @@ void KSVSceneLoadingHelper::LoadGameScenesAndStartSinglePlayerNormalGame() {
 
 void KSVSceneLoadingHelper::LoadGameScenesAndStartSinglePlayerLevelGame(LevelType level) {
     LoadGameScenes(GameType::LEVEL_GAME, level);
+}
+
+void KSVSceneLoadingHelper::LoadGameScenesAndStartVariantGame(GameVariant variant,
+                                                              std::vector<std::int32_t> personIds,
+                                                              std::uint64_t seed) {
+    LoadGameScenes(GameType::NORMAL_FREE_GAME, LevelType::LEVEL_UNDEFINED,
+                   [&](KSVGameSceneSettings& settings) {
+                       settings.variant = variant;
+                       settings.personIds = std::move(personIds);
+                       settings.seed = seed;
+                   });
 }
 
 engine::GameObject& KSVSceneLoadingHelper::CreateGameSettings(GameType gameType, LevelType level) {

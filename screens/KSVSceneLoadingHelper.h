@@ -7,11 +7,13 @@
 // The single instance lives in the first scene and survives scene changes; while it lives it is
 // the game screen's way back to the menus (GameScreenHooks). Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "core/GameType.h"
+#include "core/GameVariant.h"
 #include "core/LevelType.h"
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
@@ -59,6 +61,10 @@ public:
     static void LoadMenuScenesAndCreateNewGame(LevelType level);
     static void LoadGameScenesAndStartSinglePlayerNormalGame();
     static void LoadGameScenesAndStartSinglePlayerLevelGame(LevelType level);
+    // A review game of the persons (in the order asked) or the daily game of the seed.
+    static void LoadGameScenesAndStartVariantGame(GameVariant variant,
+                                                  std::vector<std::int32_t> personIds,
+                                                  std::uint64_t seed);
     // A new root object "GameSettings" in the active scene for a single-player game; earlier
     // ones go first, so the game screen finds only this one.
     static engine::GameObject& CreateGameSettings(GameType gameType, LevelType level);

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/sdl/SdlClipboard.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
@@ -119,6 +120,9 @@ std::unique_ptr<EngineHost> EngineHost::Create(const EngineOptions& options) {
     AudioPlayer::Use(host->audio_.get());
     host->runtime_ = std::make_unique<Runtime>();
     host->uiRenderer_->Install(*host->runtime_);
+    if (!options.headless) {
+        sdl::InstallSdlClipboard();
+    }
     HandOver(early, *host->renderer_);
     return host;
 }
@@ -127,6 +131,9 @@ EngineHost::EngineHost(EngineOptions options) : options_(std::move(options)) {}
 
 EngineHost::~EngineHost() {
     runtime_.reset();
+    if (!options_.headless) {
+        sdl::RemoveSdlClipboard();
+    }
     if (AudioPlayer::Current() == audio_.get()) {
         AudioPlayer::Use(nullptr);
     }

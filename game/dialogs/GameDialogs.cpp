@@ -15,6 +15,7 @@
 #include "game/dialogs/KSVHintSureGameDialogWindow.h"
 #include "game/dialogs/KSVRoundOverDialogManager.h"
 #include "game/dialogs/KSVSureGameDialogWindow.h"
+#include "game/dialogs/QuestionReportButton.h"
 #include "look/Elements.h"
 #include "look/WidgetsPanels.h"
 
@@ -186,6 +187,8 @@ KSVRoundOverDialogManager& BuildRoundOver(engine::GameObject& parent) {
     panel.personImg = &portrait.AddComponent<engine::Image>();
     panel.personImg->SetPreserveAspect(true);
     panel.personImg->SetRaycastTarget(false);
+    panel.reportButton = &BuildQuestionReportButton(*parts.root, card, portraitY - PORTRAIT_RING,
+                                                    PORTRAIT_SIZE * 0.5f + PORTRAIT_RING, PADDING);
 
     engine::GameObject& result = Look::MakeNode(card, "Result");
     panel.correctText =

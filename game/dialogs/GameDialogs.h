@@ -7,7 +7,9 @@
 // Objects under `parent` (paths for drivers and tests); each panel root carries the backdrop:
 //   "RoundOverDialog/Card"  Title, SubTitle, Portrait, Result/Correct, Result/Incorrect (each
 //                           with its Ring and Badge), Text, Points, Diamonds, InfoButton,
-//                           YesButton (next question), NextButton (to the summary)
+//                           YesButton (next question), NextButton (to the summary),
+//                           ReportButton (the question looks wrong; hidden without a recorder)
+//   "RoundOverDialog/Toast"  the report's confirmation, shown for a few seconds
 //   "SureDialog/Card", "HintSureDialog/Card"   Title, Text, NoButton, YesButton
 //   "GameDialogWindows"  the three windows, always active (their refusal follow-ups run there)
 

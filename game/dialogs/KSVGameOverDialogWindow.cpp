@@ -13,6 +13,7 @@
 #include "game/dialogs/KSVConfirmDialogWindow.h"
 #include "game/dialogs/KSVGameSceneDialogActions.h"
 #include "game/dialogs/KSVRoundOverDialogManager.h"
+#include "game/dialogs/QuestionReportButton.h"
 
 namespace Kestrova::Dialogs {
 
@@ -77,7 +78,14 @@ void KSVGameOverDialogWindow::ShowRoundOverDialog(KSVQuizSolutionPtr userQuizAns
         engine::Format("{0} {1}/{2}", ROUND_TITLE.Get(), gameState->currentQuestionIndex + 1,
                        gameState->QuizLength());
     const std::string personName = solution.correctPerson ? solution.correctPerson->name : "";
-    const std::string desc = engine::Format("{0} {1}", PERSON_IS.Get(), personName);
+    std::string desc = engine::Format("{0} {1}", PERSON_IS.Get(), personName);
+    if (gameSceneController != nullptr && solution.correctPerson) {
+        if (const std::string note =
+                gameSceneController->PersonNoteLine(solution.correctPerson->id);
+            !note.empty()) {
+            desc += "\n" + note;
+        }
+    }
 
     CloseIfShown(sureDialog);
     CloseIfShown(hintSureDialog);
@@ -116,6 +124,9 @@ void KSVGameOverDialogWindow::ShowRoundOverDialog(KSVQuizSolutionPtr userQuizAns
         roundOverDialogManager->ShowRoundOverDialog(title, desc, subTitle, solution.correctSprite,
                                                     isCorrect, points, diamonds, nextQuestion,
                                                     openWebsite, dialogType);
+    }
+    if (QuestionReportButton* report = roundOverDialogManager->reportButton) {
+        report->Arm(MakeQuestionReport(solution, *gameState));
     }
 }
 

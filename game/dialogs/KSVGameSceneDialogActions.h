@@ -2,6 +2,9 @@
 // What the in-game dialogs call back on the game screen. KSVGameSceneController implements it;
 // the dialogs stand below the game screen in the build, so they know it only through this.
 
+#include <cstdint>
+#include <string>
+
 namespace Kestrova {
 class KSVGameState;
 }
@@ -24,6 +27,9 @@ public:
     virtual KSVGameState* GetGameState() = 0;
     // GlobalTouchEnabled of the screen's touch detector, set 0.5 s after a refusal.
     virtual void SetGlobalTouchEnabled(bool enabled) = 0;
+    // A line about the person for the round-over dialog (dates and description); empty for
+    // games that show none.
+    virtual std::string PersonNoteLine(std::int32_t personId) const = 0;
 
 protected:
     ~KSVGameSceneDialogActions() = default;

@@ -24,6 +24,8 @@ struct Sprite;
 
 namespace Kestrova::Dialogs {
 
+class QuestionReportButton;
+
 class KSVRoundOverDialogManager : public KSVGameDialogManager {
 public:
     // addPoints and addDiamonds are the finished lines ("+21 points", "-3 diamonds").
@@ -49,6 +51,7 @@ public:
     engine::Text* diamondText = nullptr;
     engine::Button* nextGameButton = nullptr;
     engine::Button* infoGameButton = nullptr;
+    QuestionReportButton* reportButton = nullptr;  // armed by the window with each question
 
 private:
     // What both shows do after the frame's show.

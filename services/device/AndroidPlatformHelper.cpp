@@ -47,10 +47,13 @@ void AndroidPlatformHelper::OpenMailbox(std::string_view appName, std::string_vi
     }
 }
 
-void AndroidPlatformHelper::OpenCleanMailbox(std::string_view mailMsg) {
-    if (engine::sdk::NativeObject* native = Native()) {
-        native->Call(OPEN_CLEAN_MAILBOX, {std::string(ANDROID_MAIL_ADRESS), std::string(mailMsg)});
+bool AndroidPlatformHelper::OpenCleanMailbox(std::string_view mailMsg) {
+    engine::sdk::NativeObject* native = Native();
+    if (native == nullptr) {
+        return false;
     }
+    native->Call(OPEN_CLEAN_MAILBOX, {std::string(ANDROID_MAIL_ADRESS), std::string(mailMsg)});
+    return true;
 }
 
 void AndroidPlatformHelper::LoadSite(std::string_view url) {

@@ -29,7 +29,8 @@ public:
     static AndroidPlatformHelper* Instance() { return GetInstance(); }
 
     void OpenMailbox(std::string_view appName, std::string_view mailFileName);
-    void OpenCleanMailbox(std::string_view mailMsg);
+    // True when the native helper was handed the mail.
+    bool OpenCleanMailbox(std::string_view mailMsg);
     void LoadSite(std::string_view url);
     // The phone's volume as the native helper reports it; -1 when it is not asked.
     std::int32_t GetPhoneVolume();

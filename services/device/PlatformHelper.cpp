@@ -10,6 +10,7 @@
 #include "services/device/AndroidPlatformHelper.h"
 #include "services/device/DesktopPlatformHelper.h"
 #include "services/device/iOSPlatformHelper.h"
+#include "services/reports/ReportServices.h"
 
 namespace Kestrova {
 
@@ -61,18 +62,22 @@ void PlatformHelper::OnDestroy() {
 }
 
 void PlatformHelper::OpenCleanMailbox() {
-    switch (engine::Application::platform()) {
-        case engine::RuntimePlatform::Android:
-            if (AndroidPlatformHelper* android = AndroidPlatformHelper::Instance()) {
-                android->OpenCleanMailbox("");
-            }
-            break;
-        case engine::RuntimePlatform::LinuxPlayer:
-            DesktopPlatformHelper::OpenCleanMailbox(appName, "");
-            break;
-        case engine::RuntimePlatform::IPhonePlayer:
-            break;
-    }
+    // The players' reports of wrong questions are the message; they are cleared only once the
+    // mail was handed on.
+    OpenMailWithReports([this](std::string_view message) {
+        switch (engine::Application::platform()) {
+            case engine::RuntimePlatform::Android:
+                if (AndroidPlatformHelper* android = AndroidPlatformHelper::Instance()) {
+                    return android->OpenCleanMailbox(message);
+                }
+                return false;
+            case engine::RuntimePlatform::LinuxPlayer:
+                return DesktopPlatformHelper::OpenCleanMailbox(appName, message);
+            case engine::RuntimePlatform::IPhonePlayer:
+                return false;
+        }
+        return false;
+    });
 }
 
 std::string PlatformHelper::GetMailFileName() const {

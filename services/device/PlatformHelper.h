@@ -32,7 +32,7 @@ public:
 
     static PlatformHelper* Instance() { return GetInstance(); }
 
-    // A new mail to the maker's support address.
+    // A new mail to the maker's support address, carrying the kept reports of wrong questions.
     void OpenCleanMailbox();
     void OpenMailbox() {}
     void LoadRateThisGameSite() {}

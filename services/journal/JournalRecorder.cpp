@@ -6,6 +6,7 @@
 
 #include "core/KSVGameState.h"
 #include "engine/platform/Application.h"
+#include "services/journal/ReviewList.h"
 
 namespace Kestrova {
 
@@ -51,6 +52,10 @@ std::vector<std::int32_t> JournalRecorder::RecentlyAskedPersons() {
         }
     }
     return persons;
+}
+
+std::vector<std::int32_t> JournalRecorder::ReviewPersons() {
+    return ReviewList::MissedPersons(Journal().LastGames(ReviewList::GAMES_READ));
 }
 
 GameJournal& JournalRecorder::Journal() {

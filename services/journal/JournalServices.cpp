@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/GameScreenHooks.h"
+#include "menus/MainMenuHooks.h"
 #include "services/journal/JournalRecorder.h"
 
 namespace Kestrova {
@@ -34,6 +35,10 @@ void InstallJournalServices() {
         JournalRecorder* recorder = CurrentJournalRecorder();
         return recorder != nullptr ? recorder->RecentlyAskedPersons() : std::vector<std::int32_t>{};
     };
+    MainMenuHooks::Current().reviewPersons = [] {
+        JournalRecorder* recorder = CurrentJournalRecorder();
+        return recorder != nullptr ? recorder->ReviewPersons() : std::vector<std::int32_t>{};
+    };
 }
 
 void RemoveJournalServices() {
@@ -41,6 +46,7 @@ void RemoveJournalServices() {
     hooks.journalAnswer = nullptr;
     hooks.journalGameOver = nullptr;
     hooks.recentlyAskedPersons = nullptr;
+    MainMenuHooks::Current().reviewPersons = nullptr;
     Recorder().reset();
 }
 

@@ -70,8 +70,11 @@ public:
         calls.push_back(enabled ? "GlobalTouchEnabled:true" : "GlobalTouchEnabled:false");
     }
 
+    std::string PersonNoteLine(std::int32_t) const override { return personNote; }
+
     KSVGameState* gameState = nullptr;
     bool canRemoveOneAnswer = true;
+    std::string personNote;
     std::vector<std::string> calls;
 };
 

@@ -23,7 +23,9 @@
 #include "game/dialogs/GameDialogs.h"
 #include "game/dialogs/KSVGameOverDialogWindow.h"
 #include "game/dialogs/KSVHintSureGameDialogWindow.h"
+#include "game/dialogs/KSVRoundOverDialogManager.h"
 #include "game/dialogs/KSVSureGameDialogWindow.h"
+#include "game/dialogs/QuestionReportButton.h"
 #include "localisation/LanguageManager.h"
 #include "look/Elements.h"
 #include "look/WidgetsButtons.h"
@@ -74,6 +76,7 @@ public:
             beneath.button->onClick().AddListener([this] { ++beneathPresses; });
             dialogs.emplace(BuildGameDialogs(canvas));
             dialogs->Connect(gameScene);
+            dialogs->roundOverDialogManager.reportButton->hook = &keepReport;
         });
         if (!driver->LoadScene(SCENE)) {
             driver.reset();
@@ -108,7 +111,12 @@ public:
     Testing::FakeGameScene gameScene;
     std::shared_ptr<KSVGameState> state = std::make_shared<KSVGameState>();
     int beneathPresses = 0;
+    // A recorder that keeps every report, so the dialogs show their Report button.
+    QuestionReportButton::ReportHook keepReport = [](const QuestionReport&) { return true; };
 };
+
+constexpr std::string_view REPORT_BUTTON = "Canvas/RoundOverDialog/Card/ReportButton";
+constexpr std::string_view TOAST = "Canvas/RoundOverDialog/Toast";
 
 // One picture: how the dialog is brought up, and the panel that must then be on the screen.
 struct Shot {
@@ -130,6 +138,15 @@ const Shot SHOTS[] = {
          s.state->currentQuestionIndex = 2;
          s.dialogs->gameOverDialog.ShowRoundOverDialog(
              s.Solution(l.longName, "al_ashraf_qansuh_al_ghawri", false, 0, -3), s.state);
+     },
+     "Canvas/RoundOverDialog"},
+    {"round_reported",
+     [](DialogsScene& s, const Language& l) {
+         s.state->currentQuestionIndex = 3;
+         s.dialogs->gameOverDialog.ShowRoundOverDialog(
+             s.Solution(l.longName, "al_ashraf_qansuh_al_ghawri", false, 0, -3), s.state);
+         s.driver->RunFor(0.3);
+         EXPECT_TRUE(s.driver->Tap(REPORT_BUTTON));
      },
      "Canvas/RoundOverDialog"},
     {"round_final",
@@ -198,6 +215,14 @@ TEST_P(DialogScreenshots, CapturesEveryDialogAndNothingIsCutOrOverlaps) {
                     << parts[i].second << " / " << parts[j].second;
             }
         }
+        // The report's toast lies below the card, its text whole.
+        EXPECT_EQ(driver.IsVisible(TOAST), std::string_view(shot.name) == "round_reported");
+        if (driver.IsVisible(TOAST)) {
+            engine::GameObject& toast = *driver.Find(TOAST);
+            const engine::RectF toastRect = engine::RectTransform::Of(toast).GetCanvasRect();
+            EXPECT_FALSE(Overlap(toastRect, cardRect));
+            EXPECT_TRUE(toast.GetComponentInChildren<engine::Text>()->GetLayout().fits);
+        }
         scene.dialogs->roundOverDialogManager.CloseDialog();
         scene.dialogs->sureDialogManager.CloseDialog();
         scene.dialogs->hintSureDialogManager.CloseDialog();
@@ -240,6 +265,59 @@ TEST(DialogTaps, ThePlayerReachesOnlyTheDialogThatIsUp) {
     EXPECT_FALSE(driver.IsVisible("Canvas/RoundOverDialog"));
     ASSERT_TRUE(driver.Tap("Canvas/Beneath"));
     EXPECT_EQ(scene.beneathPresses, 2);
+}
+
+// A report the recorder could not keep leaves the button pressable with the toast saying so;
+// once kept, the button stays "Reported" for that question, also when the dialog comes up again
+// for it (a quit over the dialog), and a new question can be reported afresh.
+TEST(ReportButton, IsDoneOnlyOnceTheReportWasKept) {
+    DialogsScene scene(LANGUAGES[0]);
+    ASSERT_NE(scene.driver, nullptr);
+    HeadlessDriver& driver = *scene.driver;
+    std::vector<std::int32_t> kept;
+    bool canKeep = false;
+    scene.keepReport = [&](const QuestionReport& report) {
+        if (canKeep) {
+            kept.push_back(report.asked.id);
+        }
+        return canKeep;
+    };
+    const std::string label = std::string(REPORT_BUTTON) + "/Label";
+    const std::string toastLabel = std::string(TOAST) + "/Label";
+    const KSVQuizSolutionPtr first =
+        scene.Solution("Qianlong Emperor", "qianlong_emperor", false, 0, -3);
+    scene.dialogs->gameOverDialog.ShowRoundOverDialog(first, scene.state);
+    driver.RunFor(0.3);
+
+    ASSERT_TRUE(driver.Tap(REPORT_BUTTON));
+    EXPECT_EQ(driver.GetText(toastLabel), "The report could not be saved. Please try again.");
+    EXPECT_EQ(driver.GetText(label), "Report");
+    canKeep = true;
+    ASSERT_TRUE(driver.Tap(REPORT_BUTTON));
+    EXPECT_EQ(driver.GetText(toastLabel),
+              "Thank you! The report goes with your next mail to us from the About screen.");
+    EXPECT_EQ(driver.GetText(label), "Reported");
+    EXPECT_FALSE(driver.Tap(REPORT_BUTTON));
+
+    scene.dialogs->gameOverDialog.ShowRoundOverDialog(first, scene.state);
+    driver.RunFor(0.3);
+    EXPECT_EQ(driver.GetText(label), "Reported");
+    EXPECT_FALSE(driver.Tap(REPORT_BUTTON));
+    EXPECT_EQ(kept, std::vector<std::int32_t>{1});
+
+    scene.dialogs->gameOverDialog.ShowRoundOverDialog(
+        scene.Solution("Qianlong Emperor", "qianlong_emperor", true, 21, 1), scene.state);
+    driver.RunFor(0.3);
+    EXPECT_EQ(driver.GetText(label), "Report");
+    EXPECT_FALSE(driver.IsVisible(TOAST)) << "the last question's toast went with it";
+    ASSERT_TRUE(driver.Tap(REPORT_BUTTON));
+    EXPECT_EQ(kept, (std::vector<std::int32_t>{1, 1}));
+
+    // Without a recorder there is no button.
+    scene.keepReport = nullptr;
+    scene.dialogs->gameOverDialog.ShowRoundOverDialog(first, scene.state);
+    driver.RunFor(0.3);
+    EXPECT_FALSE(driver.IsVisible(REPORT_BUTTON));
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(InstallTest, TheInstalledProgramRunsFromAnotherFolderAndDrawsTheMainMenu)
     EXPECT_EQ(rgba->w, SHOT_WIDTH);
     EXPECT_EQ(rgba->h, SHOT_HEIGHT);
     // The gold Play button on the menu's ink.
-    const SDL_Color play = PixelOf(rgba, SHOT_WIDTH / 2 + 150, 477);
+    const SDL_Color play = PixelOf(rgba, SHOT_WIDTH / 2 + 150, 402);
     EXPECT_GT(play.r, 200);
     EXPECT_GT(play.g, 150);
     EXPECT_LT(play.b, 120);

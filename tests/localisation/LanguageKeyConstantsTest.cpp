@@ -199,9 +199,9 @@ TEST(LanguageKeyConstantsTest, EveryKeyFollowsTheNamingRuleOrItsListedException)
         inKeyName += constant.inKeyName ? 1 : 0;
     }
     EXPECT_EQ(exceptionsSeen.size(), Exceptions().size()) << "an exception names no constant";
-    EXPECT_EQ(names.size(), 360u);
-    EXPECT_EQ(inKeyName, 295);
-    EXPECT_EQ(KEY_NAME_COUNT, 295);
+    EXPECT_EQ(names.size(), 378u);
+    EXPECT_EQ(inKeyName, 297);
+    EXPECT_EQ(KEY_NAME_COUNT, 297);
 }
 
 TEST(LanguageKeyConstantsTest, KeyNameMembersAreTheFirstConstantsInValueOrder) {
@@ -239,6 +239,8 @@ TEST(LanguageKeyConstantsTest, KeyNameValuesSitWhereScreensStoreThem) {
         {280, "REWARDED_AD_CANT_BE_SHOWN_TEXT", "rewardedAdCantBeShown"},
         {293, "RTG_PANEL_THANK_YOU", "rtgPanelThankYou"},
         {294, "LANG_SETTINGS_KEY", "lang_settings"},
+        {295, "REVIEW_KEY", "review"},
+        {296, "DAILY_KEY", "daily"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "../game/GameAssets.h"
+#include "core/KSVGameState.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +22,7 @@
 #include "engine/platform/ScopedLogCapture.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/time/Time.h"
+#include "game/KSVGameSceneController.h"
 #include "menus/MainMenuScene.h"
 #include "screens/KSVSceneLoader.h"
 #include "screens/KSVSceneLoadingHelper.h"
@@ -39,6 +42,18 @@ inline constexpr std::string_view LOADING_TEXT =
 inline constexpr std::string_view GAME_MENU_BUTTON =
     "GameScene/GameCanvas/TopBar/Row/LeadingButton";
 inline constexpr std::string_view GAME_SURE_YES = "GameScene/GameCanvas/SureDialog/Card/YesButton";
+
+// The game screen's controller while the game screen is loaded, else null.
+inline KSVGameSceneController* GameController() {
+    engine::GameObject* host = engine::FindObjectByName("GameSceneController");
+    return host != nullptr ? host->GetComponent<KSVGameSceneController>() : nullptr;
+}
+
+inline bool QuestionRunning() {
+    const KSVGameSceneController* game = GameController();
+    return game != nullptr && game->gameState &&
+           game->gameState->playState == KSVGameState::PlayState::STATE_RUNNING;
+}
 
 class MenuPlayer {
 public:

@@ -1,0 +1,19 @@
+#include "engine/input/sdl/SdlClipboard.h"
+
+#include <SDL.h>
+
+#include "engine/platform/Clipboard.h"
+
+namespace engine::sdl {
+
+void InstallSdlClipboard() {
+    Clipboard::SetWriter([](const std::string& text) {
+        return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
+    });
+}
+
+void RemoveSdlClipboard() {
+    Clipboard::SetWriter(nullptr);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,74 @@
+#include "game/VariantGame.h"
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+#include "core/FixedQuizDraw.h"
+#include "core/KSVGameSceneSettings.h"
+#include "core/KSVRulesSet.h"
+#include "core/PrefsValuesMethods.h"
+#include "core/TextLookup.h"
+#include "database/SQLDatabaseManager.h"
+#include "engine/platform/Debug.h"
+
+namespace Kestrova {
+
+namespace {
+
+constexpr std::string_view NOTE_SEPARATOR = " · ";
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+void VariantGame::ApplyRules(KSVRulesSet& rules, GameVariant variant) {
+    rules.variant = variant;
+    if (variant == GameVariant::DAILY) {
+        rules.timer = PrefsValues::Timer::THIRTY_SECONDS;
+        rules.questionsNumber = PrefsValues::QuestionsNumber::TEN;
+        rules.answersNumber = PrefsValues::AnswersNumber::FOUR;
+        rules.questionType = PrefsValues::QuestionsType::MIXED;
+    }
+}
+
+SQLThreadHelper::QuizSource VariantGame::QuizSource(const KSVGameSceneSettings& settings,
+                                                    std::shared_ptr<PersonNotes> notes) {
+    SQLiter::SQLDatabaseManager* manager = SQLiter::SQLDatabaseManager::GetInstance();
+    if (manager == nullptr) {
+        engine::Debug::LogError("Kestrova.VariantGame: no quiz database for the game");
+        return [](const KSVRulesSet&) { return QuizList(); };
+    }
+    if (settings.variant == GameVariant::DAILY) {
+        return [manager, seed = settings.seed](const KSVRulesSet& rules) {
+            return FixedQuizDraw::Daily(seed, manager->GetAllActivePeopleFromDbList(),
+                                        DAILY_QUESTIONS,
+                                        AnswerNumberMethods::GetGameValue(rules.answersNumber));
+        };
+    }
+    return [manager, ids = settings.personIds, notes = std::move(notes)](const KSVRulesSet& rules) {
+        if (notes) {
+            *notes = manager->GetPersonNotes(ids);
+        }
+        SeededRandom random(ClockSeed());
+        return FixedQuizDraw::FromPersons(manager->GetAllActivePeopleFromDbList(), ids,
+                                          AnswerNumberMethods::GetGameValue(rules.answersNumber),
+                                          random);
+    };
+}
+
+std::string VariantGame::NoteLine(const PersonNote& note) {
+    std::string description = note.description;
+    if (description.empty() && note.categoryId > 0) {
+        description =
+            TextLookup::GetLangStringWithDefault("category_" + std::to_string(note.categoryId), "");
+    }
+    if (note.dates.empty() || description.empty()) {
+        return note.dates.empty() ? description : note.dates;
+    }
+    return note.dates + std::string(NOTE_SEPARATOR) + description;
+}
+
+}  // namespace Kestrova
