@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/sdk/ads/AdFill.h"
 
@@ -80,6 +81,11 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             options.headless = true;
         } else if (arg == "--quit-when-shown") {
             options.quitWhenShown = true;
+        } else if (arg == "--renderer") {
+            std::string choice;
+            ok = value(choice);
+            options.renderer = engine::ParseRendererChoice(choice);
+            ok = ok && options.renderer.has_value();
         } else if (arg == "--size") {
             std::string size;
             ok = value(size) && ParseSize(size, options.width, options.height);
@@ -143,6 +149,22 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
     return {options, {}};
 }
 
+engine::RendererChoice WindowRenderer(const Options& options, const char* environmentValue) {
+    if (options.renderer) {
+        return *options.renderer;
+    }
+    if (environmentValue == nullptr || *environmentValue == '\0') {
+        return engine::RendererChoice::Auto;
+    }
+    if (const auto choice = engine::ParseRendererChoice(environmentValue)) {
+        return *choice;
+    }
+    engine::Debug::LogWarning(engine::Format(
+        "kestrova: KESTROVA_RENDERER '{0}' is not auto, software or accelerated; auto is used",
+        environmentValue));
+    return engine::RendererChoice::Auto;
+}
+
 std::string UsageText(std::string_view programName) {
     return engine::Format(
         "usage: {0} [options]    (without --game or --scene: the main menu)\n"
@@ -160,6 +182,9 @@ std::string UsageText(std::string_view programName) {
         "  --ad-test-mode    request the advertising SDK's test units\n"
         "  --headless        draw into memory on a virtual clock, no window\n"
         "  --quit-when-shown quit once the first screen is shown and drawn (start-up timing)\n"
+        "  --renderer KIND   the window's renderer: auto (default; software when there is no\n"
+        "                    graphics device), software or accelerated; also read from\n"
+        "                    KESTROVA_RENDERER\n"
         "  --script FILE     headless driver script, one command a line:\n"
         "                      load SCENE             load a registered scene\n"
         "                      tap PATH               tap an object as a player would (fails,\n"

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/RendererChoice.h"
+
 namespace Kestrova::App {
 
 // Window and canvas sides the program accepts, in pixels.
@@ -39,6 +41,8 @@ struct Options {
     bool adTestMode = false;     // the advert SDK's test units in place of the game's own
     bool sizeGiven = false;      // --size was on the command line
     bool quitWhenShown = false;  // quit once the first screen is shown (start-up timing)
+    // The window's renderer; unset: KESTROVA_RENDERER from the environment, else auto.
+    std::optional<engine::RendererChoice> renderer;
     bool showHelp = false;
     bool showVersion = false;
     int soakGames = 0;           // headless: a random player plays this many games
@@ -52,6 +56,10 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string_view>& args);
+
+// The window's renderer: the command line's, else the environment's KESTROVA_RENDERER (a bad
+// value there is logged and read as auto), else auto.
+engine::RendererChoice WindowRenderer(const Options& options, const char* environmentValue);
 
 // The usage text printed by --help and after a bad argument: every option the parser reads.
 std::string UsageText(std::string_view programName);

@@ -1,5 +1,6 @@
 // The program: a phone-shaped window by default, or the headless driver running a script.
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/testing/ScriptRunner.h"
 #include "engine/testing/WindowLoop.h"
 #include "menus/NoPortraitsNotice.h"
+#include "screens/LoadingScene.h"
 #include "services/adverts/AdMobManager.h"
 
 namespace {
@@ -45,6 +47,10 @@ engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     engine.headless = options.headless;
     engine.language = options.language;
     engine.dataDir = options.dataDir;
+    engine.renderer = Kestrova::App::WindowRenderer(options, std::getenv("KESTROVA_RENDERER"));
+    if (options.scene.empty()) {
+        engine.earlyPictures = Kestrova::SplashPictureFiles();  // the splash comes first
+    }
     return engine;
 }
 

@@ -87,8 +87,8 @@ Kestrova::QuizList SQLDatabaseManager::GetPeopleQuizList(
     if (!connection) {
         return quizList;
     }
-    // A plain list and a flag rather than an optional: g++ 12 at -O3 warns (wrongly) that the
-    // optional's vector may be read uninitialised.
+    // A plain list and a flag, not an optional reset and refilled: g++ -O3 takes the refilled
+    // optional for uninitialised.
     PeopleList correctPeople;
     bool drawn = false;
     if (!avoidedPersons.empty() && rulesSet.gameType == Kestrova::GameType::NORMAL_FREE_GAME) {

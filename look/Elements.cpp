@@ -42,13 +42,17 @@ engine::GameObject& MakeScreenCanvas(engine::Scene& scene, std::string name, int
     return root;
 }
 
+engine::Sprite ScreenBackgroundSprite() {
+    return engine::Sprite::FromResource(VIGNETTE_RESOURCE);
+}
+
 engine::GameObject& MakeScreenBackground(engine::GameObject& canvas) {
     engine::GameObject& background = MakeNode(canvas, "Background");
     auto& ink = background.AddComponent<engine::Image>();
     ink.SetColor(Theme::BACKGROUND);
     engine::GameObject& vignette = MakeNode(background, "Vignette");
     auto& shade = vignette.AddComponent<engine::Image>();
-    shade.SetSprite(engine::Sprite::FromResource(VIGNETTE_RESOURCE));
+    shade.SetSprite(ScreenBackgroundSprite());
     shade.SetColor(Theme::BACKGROUND_EDGE);
     shade.SetRaycastTarget(false);
     shade.SetEnabled(!shade.sprite().IsEmpty());

@@ -28,6 +28,8 @@ engine::GameObject& MakeNode(engine::GameObject& parent, std::string name);
 engine::GameObject& MakeScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0);
 // The calm screen background: ink over the whole canvas with a faint vignette.
 engine::GameObject& MakeScreenBackground(engine::GameObject& canvas);
+// The picture MakeScreenBackground lays over the background colour (empty when there is none).
+engine::Sprite ScreenBackgroundSprite();
 
 // A label that fills `parent` (place it anew as needed), set in the role's size, weight and
 // best-fit range. Labels never catch the pointer.

@@ -121,6 +121,17 @@ LoadingSceneSetup DefaultLoadingSceneSetup() {
     return setup;
 }
 
+std::vector<std::filesystem::path> SplashPictureFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const engine::Sprite& sprite :
+         {Look::ScreenBackgroundSprite(), Look::Icons::Sprite(Look::Icon::AppIcon)}) {
+        if (sprite.kind == engine::Sprite::Kind::Picture && !sprite.path.empty()) {
+            files.push_back(sprite.path);
+        }
+    }
+    return files;
+}
+
 void RegisterLoadingScene(LoadingSceneSetup setup) {
     engine::SceneManager::RegisterScene(
         std::string(LOADING_SCENE_NAME),

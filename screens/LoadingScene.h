@@ -3,6 +3,7 @@
 // instance and the long-lived managers the screens need (settings, language, progress). It is
 // never unloaded.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ struct LoadingSceneSetup {
 // privacy screen kept out of the back history (Back on the privacy screen always goes to the
 // settings).
 LoadingSceneSetup DefaultLoadingSceneSetup();
+
+// The picture files the start-up splash shows, for decoding while the engine starts.
+std::vector<std::filesystem::path> SplashPictureFiles();
 
 void RegisterLoadingScene(LoadingSceneSetup setup);
 void BuildLoadingScene(engine::Scene& scene, const LoadingSceneSetup& setup);

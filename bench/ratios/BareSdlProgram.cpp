@@ -1,7 +1,8 @@
 // The floor of start-up time and memory: a program that only starts SDL2 and SDL_ttf, opens the
 // game's fonts, draws one text and shows it, headless (a software canvas) or in a window with
-// the renderer the game asks for (accelerated, else software), then prints "shown" and exits.
-// --size WxH: the canvas or window size (540x960 by default), as the game it is measured with.
+// the renderer the game chose (--renderer software or accelerated; accelerated falls back to
+// software as the game's does), then prints "shown" and exits. --size WxH: the canvas or
+// window size (540x960 by default), as the game it is measured with.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -10,10 +11,13 @@
 
 int main(int argc, char** argv) {
     bool window = false;
+    bool software = false;
     int width = 540;
     int height = 960;
     for (int i = 1; i < argc; ++i) {
         window = window || std::strcmp(argv[i], "--window") == 0;
+        software = software || (std::strcmp(argv[i], "--renderer") == 0 && i + 1 < argc &&
+                                std::strcmp(argv[i + 1], "software") == 0);
         if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc &&
             std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2) {
             std::fprintf(stderr, "bare: --size wants WxH\n");
@@ -36,9 +40,11 @@ int main(int argc, char** argv) {
         shown = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                  height, SDL_WINDOW_RESIZABLE);
         const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-        renderer = shown != nullptr ? SDL_CreateRenderer(shown, -1, flags) : nullptr;
+        renderer = shown != nullptr && !software ? SDL_CreateRenderer(shown, -1, flags) : nullptr;
         if (shown != nullptr && renderer == nullptr) {
-            renderer = SDL_CreateRenderer(shown, -1, SDL_RENDERER_SOFTWARE);
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the game does
+            renderer =
+                SDL_CreateRenderer(shown, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         }
     } else {
         canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -91,6 +91,12 @@ std::string DataDir(const char* name) {
     return dir.string();
 }
 
+// "software" when the game's log says its window got SDL's software renderer.
+std::string WindowRendererOf(const std::string& output) {
+    return output.find("Renderer: window renderer 'software'") != std::string::npos ? "software"
+                                                                                    : "accelerated";
+}
+
 void StartUp(std::vector<Row>& rows) {
     const std::string data = DataDir("kestrova-ratios-start");
     const ProcessRun bareHeadless = BestOf(START_RUNS, {KESTROVA_BARE_PROGRAM}, "shown");
@@ -105,14 +111,17 @@ void StartUp(std::vector<Row>& rows) {
             {"start to main menu, window", -1, -1, "ms", RATIO_TARGET, "no display, no Xvfb"});
         return;
     }
-    const ProcessRun bareWindow = BestOf(START_RUNS, {KESTROVA_BARE_PROGRAM, "--window"}, "shown");
     const ProcessRun gameWindow =
         BestOf(START_RUNS, {KESTROVA_GAME_PROGRAM, "--quit-when-shown", "--data-dir", data},
                "WindowLoop: closed");
+    // The floor draws with the renderer the game chose, so both pay the same renderer start.
+    const std::string renderer = WindowRendererOf(gameWindow.output);
+    const ProcessRun bareWindow =
+        BestOf(START_RUNS, {KESTROVA_BARE_PROGRAM, "--window", "--renderer", renderer}, "shown");
     rows.push_back({std::string("start to main menu, window") + (display.ours() ? " (Xvfb)" : ""),
                     gameWindow.ok ? gameWindow.readySeconds * 1e3 : -1,
                     bareWindow.ok ? bareWindow.readySeconds * 1e3 : -1, "ms", RATIO_TARGET,
-                    "limit 200 ms"});
+                    "limit 200 ms; both " + renderer + " renderer"});
     const ProcessRun paced = RunProcess({Self(), "--play-window-game"}, "longest ");
     double longest = -1;
     if (paced.ok) {

@@ -23,4 +23,17 @@ std::filesystem::path DamagedFileName(const std::filesystem::path& file) {
     return candidate;
 }
 
+void MoveSqliteSidecars(const std::filesystem::path& file, const std::filesystem::path& aside) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path part = file;
+        part += suffix;
+        std::filesystem::path partAside = aside;
+        partAside += suffix;
+        std::error_code error;
+        if (std::filesystem::exists(part, error)) {
+            std::filesystem::rename(part, partAside, error);
+        }
+    }
+}
+
 }  // namespace engine

@@ -7,4 +7,8 @@ namespace engine {
 // "<file>.damaged-20240131-235959", with "-2", "-3"... when that name is taken.
 std::filesystem::path DamagedFileName(const std::filesystem::path& file);
 
+// An SQLite file's write-ahead log and index ("-wal", "-shm") belong to it: once the file was
+// moved to `aside`, those that exist follow it.
+void MoveSqliteSidecars(const std::filesystem::path& file, const std::filesystem::path& aside);
+
 }  // namespace engine

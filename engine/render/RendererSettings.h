@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/FontSettings.h"
+#include "engine/render/RendererChoice.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ struct RendererSettings {
     int height = 960;
     bool headless = false;
     bool vsync = true;
+    RendererChoice renderer = RendererChoice::Auto;  // a window's
     std::string windowTitle = "Kestrova";
     // A picture SDL_image reads (PNG, SVG); empty or unreadable keeps the system's icon.
     std::filesystem::path windowIcon;

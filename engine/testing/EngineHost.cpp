@@ -1,9 +1,12 @@
 #include "engine/testing/EngineHost.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +16,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/MemoryTuning.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DecodedPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextStyle.h"
@@ -56,16 +60,49 @@ void ApplyLanguage(const std::string& code) {
     Text::SetDefaultLanguage(TextLanguageForCode(code));
 }
 
+struct EarlyPicture {
+    std::filesystem::path file;
+    std::future<DecodedPicture> decoding;
+};
+
+std::vector<EarlyPicture> StartDecoding(const std::vector<std::filesystem::path>& files) {
+    std::vector<EarlyPicture> early;
+    if (files.empty()) {
+        return early;
+    }
+    DecodedPicture::PrepareDecoders();
+    for (const std::filesystem::path& file : files) {
+        early.push_back({file, std::async(std::launch::async, [file] {
+                             DecodedPicture picture = DecodedPicture::Decode(file);
+                             DecodedPicture::ReleaseThreadState();
+                             return picture;
+                         })});
+    }
+    return early;
+}
+
+// One that failed is left to the scene's own load, which decodes it again and says why.
+void HandOver(std::vector<EarlyPicture>& early, Renderer& renderer) {
+    for (EarlyPicture& picture : early) {
+        DecodedPicture decoded = picture.decoding.get();
+        if (decoded.ok() && !renderer.HasPicture(picture.file)) {
+            renderer.AddPicture(picture.file, std::move(decoded));
+        }
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<EngineHost> EngineHost::Create(const EngineOptions& options) {
     MemoryTuning::Apply();
     std::unique_ptr<EngineHost> host(new EngineHost(options));
+    std::vector<EarlyPicture> early = StartDecoding(options.earlyPictures);
     RendererSettings settings;
     settings.width = std::max(1, options.width);
     settings.height = std::max(1, options.height);
     settings.headless = options.headless;
     settings.vsync = options.vsync;
+    settings.renderer = options.renderer;
     settings.fonts = options.fonts;
     settings.windowIcon = options.windowIcon;
     host->renderer_ = Renderer::Create(settings);
@@ -88,6 +125,7 @@ std::unique_ptr<EngineHost> EngineHost::Create(const EngineOptions& options) {
     if (!options.headless) {
         sdl::InstallSdlClipboard();
     }
+    HandOver(early, *host->renderer_);
     return host;
 }
 

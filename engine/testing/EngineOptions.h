@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/FontSettings.h"
+#include "engine/render/RendererChoice.h"
 
 namespace engine::testing {
 
@@ -18,8 +20,12 @@ struct EngineOptions {
     std::filesystem::path dataDir;   // empty keeps the default data folder
     float stepSeconds = 1.f / 60.f;  // the virtual clock's frame, headless
     bool vsync = true;
+    RendererChoice renderer = RendererChoice::Auto;  // window mode
     FontSettings fonts;
     std::filesystem::path windowIcon;  // window mode; empty: none
+    // Pictures the first screen shows, decoded on threads of their own while the window, fonts
+    // and sound start, and in the renderer's cache before the first frame.
+    std::vector<std::filesystem::path> earlyPictures;
 };
 
 }  // namespace engine::testing

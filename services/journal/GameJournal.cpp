@@ -116,14 +116,7 @@ void GameJournal::SetAside(int sqliteError) {
                    file.string(), error.message()));
         return;
     }
-    // The write-ahead log and index belong to the damaged file; they go with it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path part = file;
-        part += suffix;
-        std::filesystem::path partAside = aside;
-        partAside += suffix;
-        std::filesystem::rename(part, partAside, error);
-    }
+    engine::MoveSqliteSidecars(file, aside);
     Debug::LogError(
         Format("GameJournal: the journal \"{0}\" was damaged ({1}); it was set aside "
                "as \"{2}\" and a new journal starts",

@@ -32,7 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgsCase{"ScriptNeedsHeadless", {"--script", "a.txt"}},
                     BadArgsCase{"ScreenshotsWithoutFolder", {"--screenshots"}},
                     BadArgsCase{"ScreenshotSizesBad", {"--screenshot-sizes", "540x960,big"}},
-                    BadArgsCase{"ScreenshotLanguagesEmpty", {"--screenshot-languages", ","}}),
+                    BadArgsCase{"ScreenshotLanguagesEmpty", {"--screenshot-languages", ","}},
+                    BadArgsCase{"RendererUnknown", {"--renderer", "opengl"}},
+                    BadArgsCase{"RendererWithoutValue", {"--renderer"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ReadsADriverRun) {
@@ -66,6 +68,7 @@ TEST(CommandLine, TheHelpTextListsEveryOptionThatIsRead) {
         {"--screenshot-languages", "ENGLISH"},
         {"--screenshot-sizes", "540x960"},
         {"--screenshot-screens", "MainMenuScene"},
+        {"--renderer", "software"},
     };
     const std::string usage = Kestrova::App::UsageText("kestrova");
     for (const auto& args : options) {
@@ -116,6 +119,21 @@ TEST(CommandLine, ReadsAStartUpTimingRun) {
     ASSERT_TRUE(result.options.has_value()) << result.error;
     EXPECT_TRUE(result.options->quitWhenShown);
     EXPECT_FALSE(result.options->headless);
+}
+
+// The command line's renderer wins over the environment's; a bad environment value is auto.
+TEST(CommandLine, TakesTheWindowRendererFromTheCommandLineThenTheEnvironment) {
+    using engine::RendererChoice;
+    using Kestrova::App::WindowRenderer;
+    const auto given = ParseCommandLine({"--renderer", "accelerated"});
+    ASSERT_TRUE(given.options.has_value()) << given.error;
+    EXPECT_EQ(WindowRenderer(*given.options, "software"), RendererChoice::Accelerated);
+    const auto none = ParseCommandLine({});
+    ASSERT_TRUE(none.options.has_value());
+    EXPECT_EQ(WindowRenderer(*none.options, "software"), RendererChoice::Software);
+    EXPECT_EQ(WindowRenderer(*none.options, nullptr), RendererChoice::Auto);
+    EXPECT_EQ(WindowRenderer(*none.options, ""), RendererChoice::Auto);
+    EXPECT_EQ(WindowRenderer(*none.options, "fast"), RendererChoice::Auto);
 }
 
 }  // namespace

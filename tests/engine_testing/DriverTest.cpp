@@ -11,8 +11,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/LogLevel.h"
 #include "engine/platform/ScopedLogCapture.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/DemoScene.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Button.h"
@@ -49,6 +51,28 @@ public:
 
     std::unique_ptr<HeadlessDriver> driver;
 };
+
+// The first screen's pictures are in the cache when the engine has started, so its load has
+// none left to wait for; one that cannot be read is left to the load, which says why.
+TEST(DriverStart, DecodesTheEarlyPicturesBeforeTheFirstFrame) {
+    const std::filesystem::path icon =
+        engine::Application::assetsFolder() / "Icons" / "app_icon.svg";
+    ASSERT_TRUE(std::filesystem::exists(icon)) << icon;
+    const std::filesystem::path missing =
+        std::filesystem::temp_directory_path() / "kestrova_no_such_picture.png";
+    engine::testing::EngineOptions options;
+    options.earlyPictures = {icon, missing};
+    auto driver = HeadlessDriver::Start(options);
+    ASSERT_NE(driver, nullptr);
+    EXPECT_TRUE(driver->renderer().HasPicture(icon));
+    EXPECT_FALSE(driver->renderer().HasPicture(missing));
+    EXPECT_EQ(driver->renderer().frameCount(), 0u);
+    driver.reset();  // one engine at a time
+
+    const auto without = HeadlessDriver::Start(engine::testing::EngineOptions{});
+    ASSERT_NE(without, nullptr);
+    EXPECT_FALSE(without->renderer().HasPicture(icon));
+}
 
 TEST_F(DriverTest, ATapClicksTheButtonAndTheSceneReacts) {
     EXPECT_EQ(driver->GetText(TAP_COUNT), "Taps: 0");

@@ -1,11 +1,11 @@
 #include "engine/render/sdl/RenderTarget.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <future>
 #include <string>
 
 #include "engine/platform/Debug.h"
+#include "engine/render/DecodedPicture.h"
 
 namespace engine::sdl {
 
@@ -21,16 +21,32 @@ void LogSdlError(const char* what) {
     Debug::LogError(std::string("Renderer: ") + what + ": " + SDL_GetError());
 }
 
-void SetWindowIcon(SDL_Window* window, const std::filesystem::path& icon) {
+// The icon decodes on a thread of its own while SDL opens the display and the window: an SVG
+// icon takes longer to rasterise than either.
+std::future<DecodedPicture> DecodeIcon(const std::filesystem::path& icon) {
     if (icon.empty()) {
+        return {};
+    }
+    DecodedPicture::PrepareDecoders();
+    return std::async(std::launch::async, [icon] {
+        DecodedPicture picture = DecodedPicture::Decode(icon);
+        DecodedPicture::ReleaseThreadState();
+        return picture;
+    });
+}
+
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& icon,
+                   std::future<DecodedPicture>& decoding) {
+    if (!decoding.valid()) {
         return;
     }
-    SDL_Surface* picture = IMG_Load(icon.c_str());
-    if (picture == nullptr) {
+    DecodedPicture decoded = decoding.get();
+    if (!decoded.ok()) {
         Debug::LogWarning("Renderer: no window icon from \"" + icon.string() +
-                          "\": " + IMG_GetError());
+                          "\": " + decoded.error());
         return;
     }
+    SDL_Surface* picture = decoded.Release();
     SDL_SetWindowIcon(window, picture);
     SDL_FreeSurface(picture);
 }
@@ -50,6 +66,7 @@ std::unique_ptr<RenderTarget> RenderTarget::Create(const RendererSettings& setti
         }
         target->sdlRenderer.reset(SDL_CreateSoftwareRenderer(target->headlessSurface.get()));
     } else {
+        std::future<DecodedPicture> icon = DecodeIcon(settings.windowIcon);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             LogSdlError("cannot start video");
             return nullptr;
@@ -62,13 +79,25 @@ std::unique_ptr<RenderTarget> RenderTarget::Create(const RendererSettings& setti
             LogSdlError("cannot open the window");
             return nullptr;
         }
-        SetWindowIcon(target->sdlWindow.get(), settings.windowIcon);
-        const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                             (settings.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : Uint32{0});
-        target->sdlRenderer.reset(SDL_CreateRenderer(target->sdlWindow.get(), -1, flags));
+        const RendererPick pick = PickRenderer(settings.renderer, SystemGraphicsProbe());
+        if (!pick.software) {
+            const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                 (settings.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : Uint32{0});
+            target->sdlRenderer.reset(SDL_CreateRenderer(target->sdlWindow.get(), -1, flags));
+        }
         if (target->sdlRenderer == nullptr) {
+            // Else SDL backs the window's surface with an OpenGL texture, starting the very GL
+            // the choice avoids (the environment's SDL_FRAMEBUFFER_ACCELERATION still wins).
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             target->sdlRenderer.reset(SDL_CreateRenderer(
                 target->sdlWindow.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+        }
+        SetWindowIcon(target->sdlWindow.get(), settings.windowIcon, icon);
+        SDL_RendererInfo info{};
+        if (target->sdlRenderer != nullptr &&
+            SDL_GetRendererInfo(target->sdlRenderer.get(), &info) == 0) {
+            Debug::Log(std::string("Renderer: window renderer '") + info.name + "' (" +
+                       pick.reason + ")");
         }
     }
     if (target->sdlRenderer == nullptr) {

@@ -24,6 +24,9 @@ constexpr const char* UPSERT =
     "ON CONFLICT (board) DO UPDATE SET score = excluded.score, "
     "achieved_at = excluded.achieved_at WHERE excluded.score > best_scores.score";
 constexpr const char* EXPECTED_COLUMNS = "board,score,achieved_at";
+// A game over reports to several boards at once: with a write-ahead log and normal syncing
+// those commits cost no fsync each on the main thread, and a crash still leaves a whole file.
+constexpr const char* WRITE_AHEAD = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -79,6 +82,12 @@ void BoardsFile::Close() {
 }
 
 std::string BoardsFile::Check() {
+    char* walMessage = nullptr;
+    if (sqlite3_exec(db_, WRITE_AHEAD, nullptr, nullptr, &walMessage) != SQLITE_OK) {
+        std::string reason = walMessage != nullptr ? walMessage : sqlite3_errmsg(db_);
+        sqlite3_free(walMessage);
+        return reason;
+    }
     Statement check = Prepare(db_, "PRAGMA quick_check");
     if (!check) {
         return sqlite3_errmsg(db_);

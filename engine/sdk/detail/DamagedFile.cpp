@@ -19,6 +19,7 @@ bool SetDamagedFileAside(std::string_view owner, const std::filesystem::path& fi
                                owner, file.string(), reason, error.message()));
         return false;
     }
+    MoveSqliteSidecars(file, aside);
     Debug::LogError(
         Format("{0}: \"{1}\" is damaged ({2}); it was set aside as \"{3}\" and a "
                "new one is started",
