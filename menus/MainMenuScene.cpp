@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -59,12 +60,9 @@ constexpr float TILE_ICON_TOP = 40.f;
 constexpr float TILE_LABEL_TOP = 132.f;
 constexpr float MORE_GAMES_WIDTH = 600.f;
 constexpr float MORE_GAMES_TOP = TILES_TOP + 2.f * TILE_HEIGHT + Theme::SPACE_M + Theme::SPACE_L;
-// A soft gold light behind the emblem, as on a painting in a dark room: faint discs, many
-// enough that no ring shows.
-constexpr int GLOW_LAYERS = 9;
-constexpr float GLOW_LARGEST = 940.f;
-constexpr float GLOW_SMALLEST = 360.f;
-constexpr float GLOW_ALPHA = 0.016f;
+// A soft gold light behind the emblem, as on a painting in a dark room.
+constexpr float GLOW_SIZE = 940.f;
+constexpr std::string_view GLOW_RESOURCE = "Backgrounds/menu_glow";
 
 constexpr std::int32_t TILE_SIZE_GROUP = 1;
 
@@ -84,19 +82,17 @@ void PlaceTop(engine::GameObject& object, Vector2 size, float top, float x = 0.f
 
 void BuildHero(engine::GameObject& canvas, TranslationApplyScript& translator) {
     engine::GameObject& glow = Look::MakeNode(canvas, "Glow");
-    // Baked: nine large blended discs every frame would cost several milliseconds.
+    // One gradient picture, decoded with the scene's other pictures and baked once per size:
+    // drawn as it is, the large blended light would cost several milliseconds a frame.
     glow.AddComponent<engine::BakedLayer>().SetClearColor(Theme::GOLD.WithAlpha(0.f));
     const float glowCentre = EMBLEM_TOP + EMBLEM_SIZE * 0.5f;
-    for (int i = 0; i < GLOW_LAYERS; ++i) {
-        engine::GameObject& ring = Look::MakeNode(glow, "Light" + std::to_string(i));
-        const float step = static_cast<float>(i) / static_cast<float>(GLOW_LAYERS - 1);
-        const float size = GLOW_LARGEST + (GLOW_SMALLEST - GLOW_LARGEST) * step;
-        PlaceTop(ring, {size, size}, glowCentre - size * 0.5f);
-        auto& light = ring.AddComponent<engine::Image>();
-        light.SetSprite(engine::Sprite::RoundedRect(size * 0.5f));
-        light.SetColor(Theme::GOLD.WithAlpha(GLOW_ALPHA));
-        light.SetRaycastTarget(false);
-    }
+    engine::GameObject& light = Look::MakeNode(glow, "Light");
+    PlaceTop(light, {GLOW_SIZE, GLOW_SIZE}, glowCentre - GLOW_SIZE * 0.5f);
+    auto& image = light.AddComponent<engine::Image>();
+    image.SetSprite(engine::Sprite::FromResource(GLOW_RESOURCE));
+    image.SetColor(Theme::GOLD);
+    image.SetRaycastTarget(false);
+    image.SetEnabled(!image.sprite().IsEmpty());
     engine::Image& emblem =
         Look::MakeIcon(canvas, "Emblem", Icon::AppIcon, EMBLEM_SIZE, engine::Color::WHITE);
     PlaceTop(emblem.gameObject(), {EMBLEM_SIZE, EMBLEM_SIZE}, EMBLEM_TOP);
