@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "core/GameLanguages.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/sdk/ads/AdFill.h"
@@ -116,7 +118,11 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             options.headless = true;
         } else if (arg == "--screenshot-languages") {
             std::string list;
-            ok = value(list) && ParseList(list, options.screenshotLanguages);
+            // A name the game does not know would silently draw another language.
+            ok = value(list) && ParseList(list, options.screenshotLanguages) &&
+                 std::ranges::all_of(options.screenshotLanguages, [](const std::string& name) {
+                     return GameLanguagesFromName(name).has_value();
+                 });
         } else if (arg == "--screenshot-sizes") {
             std::string list;
             ok = value(list) && ParseSizes(list, options.screenshotSizes);

@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgsCase{"ScreenshotsWithoutFolder", {"--screenshots"}},
                     BadArgsCase{"ScreenshotSizesBad", {"--screenshot-sizes", "540x960,big"}},
                     BadArgsCase{"ScreenshotLanguagesEmpty", {"--screenshot-languages", ","}},
+                    BadArgsCase{"ScreenshotLanguageUnknown",
+                                {"--screenshot-languages", "ENGLISH,CHINESE_SIMPLIFIED"}},
                     BadArgsCase{"RendererUnknown", {"--renderer", "opengl"}},
                     BadArgsCase{"RendererWithoutValue", {"--renderer"}}),
     [](const auto& info) { return std::string(info.param.name); });
