@@ -1,6 +1,8 @@
 #include "services/daily/DailyRecord.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "core/KSVGameState.h"
@@ -127,7 +129,11 @@ std::optional<std::uint64_t> DailyRecord::Begin() {
         return std::nullopt;
     }
     PlayerPrefs::SetString(LAST_DAY_KEY, status.today);
-    PlayerPrefs::SetInt(STREAK_KEY, status.streak + 1);
+    // A damaged stored streak at the top of the range stays there rather than overflowing.
+    const std::int32_t streak = status.streak < std::numeric_limits<std::int32_t>::max()
+                                    ? status.streak + 1
+                                    : status.streak;
+    PlayerPrefs::SetInt(STREAK_KEY, streak);
     PlayerPrefs::SetString(LAST_RESULT_KEY, "");
     PlayerPrefs::Save();
     return SeedOf(status.today);

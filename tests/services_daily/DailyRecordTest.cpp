@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 #include "core/KSVGameState.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -100,6 +102,13 @@ TEST_F(DailyRecordTest, AStoredDayThatIsNoDateIsReadAsNeverPlayed) {
     ASSERT_TRUE(DailyRecord::Begin());
     EXPECT_EQ(DailyRecord::GetStatus().streak, 1);
     EXPECT_EQ(engine::PlayerPrefs::GetString(DailyRecord::LAST_DAY_KEY), "2026-12-24");
+}
+
+TEST_F(DailyRecordTest, AStoredStreakAtTheTopOfTheRangeDoesNotOverflow) {
+    engine::PlayerPrefs::SetString(DailyRecord::LAST_DAY_KEY, "2026-12-23");
+    engine::PlayerPrefs::SetInt(DailyRecord::STREAK_KEY, std::numeric_limits<std::int32_t>::max());
+    ASSERT_TRUE(DailyRecord::Begin());
+    EXPECT_EQ(DailyRecord::GetStatus().streak, std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace
