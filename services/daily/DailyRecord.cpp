@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -65,24 +66,14 @@ std::chrono::sys_days DailyRecord::Today() {
 
 std::string DailyRecord::DayText(std::chrono::sys_days day) {
     const std::chrono::year_month_day date(day);
-    char text[16];
     const int year = static_cast<int>(date.year());
-    const unsigned month = static_cast<unsigned>(date.month());
-    const unsigned dayOfMonth = static_cast<unsigned>(date.day());
     if (year < 0 || year > 9999) {
         return {};
     }
-    text[0] = static_cast<char>('0' + year / 1000);
-    text[1] = static_cast<char>('0' + year / 100 % 10);
-    text[2] = static_cast<char>('0' + year / 10 % 10);
-    text[3] = static_cast<char>('0' + year % 10);
-    text[4] = '-';
-    text[5] = static_cast<char>('0' + month / 10);
-    text[6] = static_cast<char>('0' + month % 10);
-    text[7] = '-';
-    text[8] = static_cast<char>('0' + dayOfMonth / 10);
-    text[9] = static_cast<char>('0' + dayOfMonth % 10);
-    return std::string(text, 10);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", year, static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
+    return text;
 }
 
 std::optional<std::chrono::sys_days> DailyRecord::ParseDay(std::string_view text) {
