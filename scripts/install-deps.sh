@@ -2,7 +2,7 @@
 # Installs the Debian packages the project builds, runs and tests with; skips what is present.
 set -euo pipefail
 packages=(
-    cmake ninja-build g++ clang clang-format
+    cmake ninja-build g++ clang clang-format ccache
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libsqlite3-dev sqlite3 libpugixml-dev libicu-dev
     fonts-noto-core fonts-noto-cjk
