@@ -50,6 +50,8 @@ void AddTarget(TranslationApplyScript& translator, engine::Text* label, KeyName 
 
 void AddTranslations(TranslationApplyScript& translator, const SettingsSceneParts& parts) {
     AddTarget(translator, parts.topBar.title, KeyName::SETTINGS_KEY, Fit::OwnSize);
+    AddTarget(translator, parts.sound.label, KeyName::SOUND_SETTINGS_KEY, Fit::Grouped,
+              ROW_LABEL_SIZE_GROUP);
     AddTarget(translator, parts.rulesCaption, KeyName::GAME_SETTINGS_KEY, Fit::OwnSize);
     AddTarget(translator, parts.questionTypeCaption, KeyName::QUESTIONS_TYPE_SETTINGS_KEY,
               Fit::OwnSize);
@@ -128,6 +130,7 @@ void BuildSettingsScene(engine::Scene& scene) {
     controller.questionsNumberCounterPanel = &MakeCounterPanel(parts.questions, translator);
     controller.answersNumberCounterPanel = &MakeCounterPanel(parts.answers, translator);
     controller.questionsTypePanel = &MakeQuestionTypePanel(parts);
+    controller.soundToggle = parts.sound.toggle;
 
     // The language counter's controls step the game's language with the counter.
     parts.language.minus.button->onClick().AddListener([&changer] { changer.BackwardLanguage(); });

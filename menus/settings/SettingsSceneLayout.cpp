@@ -164,7 +164,9 @@ SettingsSceneParts BuildSettingsLayout(engine::GameObject& canvas) {
     parts.topBar = Look::MakeTopBar(canvas, "TopBar", "Settings", Look::Icon::Back);
 
     Column column(Theme::TOP_BAR_HEIGHT + Theme::SPACE_L);
-    parts.language = MakeCounter(canvas, "LanguageCounter", "Language", "auto", column, 0.f);
+    parts.language = MakeCounter(canvas, "LanguageCounter", "Language", "auto", column);
+    parts.sound = Look::MakeToggleRow(canvas, "SoundToggle", "Sound", false);
+    column.Place(*parts.sound.rect, Theme::ROW_HEIGHT, 0.f);
     column.Skip(SECTION_GAP - Theme::SPACE_S);
     parts.rulesCaption = &MakeCaption(canvas, "RulesCaption", "Game Settings", column);
     parts.timer = MakeCounter(canvas, "TimerCounter", "Seconds per question", "30", column);

@@ -1,8 +1,8 @@
 #pragma once
 // The settings screen's look, built from the theme's widgets on the 1080 x 1920 canvas: the top
-// bar with the back button, the language counter, the three counters of the free-game rules,
-// the question-type row of three exclusive toggles, the privacy button and, in the thumb's
-// reach at the bottom, the button that saves. SettingsScene.cpp wires the components to it.
+// bar with the back button, the language counter, the sound switch, the three counters of the
+// free-game rules, the question-type row of three exclusive toggles, the privacy button and, in the
+// thumb's reach at the bottom, the button that saves. SettingsScene.cpp wires the components to it.
 
 #include <array>
 
@@ -33,6 +33,7 @@ struct QuestionTypeToggleParts {
 struct SettingsSceneParts {
     Look::TopBarParts topBar;
     Look::CounterRowParts language;
+    Look::ToggleRowParts sound;
     engine::Text* rulesCaption = nullptr;
     Look::CounterRowParts timer;
     Look::CounterRowParts questions;

@@ -12,6 +12,7 @@ inline constexpr const char* BACK_BUTTON = SETTINGS_CANVAS "TopBar/Row/LeadingBu
 inline constexpr const char* LANGUAGE_PLUS = SETTINGS_CANVAS "LanguageCounter/PlusButton";
 inline constexpr const char* LANGUAGE_MINUS = SETTINGS_CANVAS "LanguageCounter/MinusButton";
 inline constexpr const char* LANGUAGE_VALUE = SETTINGS_CANVAS "LanguageCounter/Value";
+inline constexpr const char* SOUND_TOGGLE = SETTINGS_CANVAS "SoundToggle";
 inline constexpr const char* TIMER_PLUS = SETTINGS_CANVAS "TimerCounter/PlusButton";
 inline constexpr const char* TIMER_MINUS = SETTINGS_CANVAS "TimerCounter/MinusButton";
 inline constexpr const char* TIMER_VALUE = SETTINGS_CANVAS "TimerCounter/Value";
@@ -30,6 +31,7 @@ inline constexpr const char* SAVE_BUTTON = SETTINGS_CANVAS "SaveButton";
 inline constexpr std::pair<const char*, std::string_view> LABEL_KEYS[] = {
     {TITLE, "settings"},
     {SETTINGS_CANVAS "LanguageCounter/Label", "lang_settings"},
+    {SETTINGS_CANVAS "SoundToggle/Label", "sound_settings"},
     {SETTINGS_CANVAS "RulesCaption", "game_settings"},
     {SETTINGS_CANVAS "TimerCounter/Label", "timer_settings"},
     {SETTINGS_CANVAS "QuestionsCounter/Label", "questions_settings"},
