@@ -107,6 +107,12 @@ Kestrova::QuizList SQLDatabaseManager::GetPeopleQuizList(
         }
         correctPeople = std::move(*usual);
     }
+    if (rulesSet.answerChoices == Kestrova::PrefsValues::AnswerChoices::SIMILAR_PERSONS) {
+        if (std::optional<Kestrova::QuizList> similar =
+                SimilarQuizList(*connection, correctPeople, answers)) {
+            return std::move(*similar);
+        }
+    }
     for (const KSVPersonPtr& correct : correctPeople) {
         const std::optional<PeopleList> wrong =
             QueryRandomIncorrectPeople(*connection, false, answers - 1, *correct);

@@ -93,6 +93,12 @@ private:
         const SQLiteConnection& connection, bool isQuestion, std::int32_t peopleNumber,
         const Kestrova::KSVPerson* correctPerson, Kestrova::LevelType level,
         std::span<const std::int32_t> excludedIds = {}) const;
+    // The quiz of correctPeople with wrong answers of the similar-persons choice, all drawn
+    // from one read of every active person; nothing when the persons' traits cannot be read
+    // (a copy without them), so that the usual draw goes on.
+    std::optional<Kestrova::QuizList> SimilarQuizList(const SQLiteConnection& connection,
+                                                      const PeopleList& correctPeople,
+                                                      std::int32_t answers) const;
     // Picture file name -> licence basis, for the portraits that have one.
     using LicenseBases = std::unordered_map<std::string, std::string>;
 

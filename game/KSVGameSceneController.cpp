@@ -8,6 +8,7 @@
 #include "core/KSVGameSceneSettings.h"
 #include "core/KSVTimeManager.h"
 #include "core/LevelValuesMethods.h"
+#include "core/PrefsManager.h"
 #include "core/PrefsValuesMethods.h"
 #include "database/SQLThreadHelper.h"
 #include "engine/core/Find.h"
@@ -140,6 +141,11 @@ void KSVGameSceneController::NewGame() {
         } else {
             gameState->rulesSet.InitWithPrefs(gameMode);
         }
+    }
+    // Free and level games draw their wrong answers as the player chose; the variants keep
+    // the draw of old (the daily's must be the same for everyone).
+    if (gameState->rulesSet.variant == GameVariant::STANDARD) {
+        gameState->rulesSet.answerChoices = PrefsManager::Instance().AnswerChoices();
     }
     gamePointsHelper = std::make_unique<KSVGamePointsHelper>();
     portraitPrefetch.Reset();

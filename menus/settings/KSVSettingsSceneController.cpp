@@ -128,6 +128,9 @@ void KSVSettingsSceneController::ShowCurrentSettings() {
     if (soundToggle != nullptr) {
         soundToggle->SetIsOnWithoutNotify(prefs.Sound() == PrefsValues::YesNoValue::YES);
     }
+    if (answerChoicesPanel != nullptr) {
+        answerChoicesPanel->SetActiveToggleIndex(static_cast<std::int32_t>(prefs.AnswerChoices()));
+    }
 }
 
 void KSVSettingsSceneController::Update() {
@@ -159,6 +162,10 @@ void KSVSettingsSceneController::SaveSettings() {
     if (soundToggle != nullptr) {
         prefs.SetSound(soundToggle->isOn() ? PrefsValues::YesNoValue::YES
                                            : PrefsValues::YesNoValue::NO);
+    }
+    if (answerChoicesPanel != nullptr) {
+        prefs.SetAnswerChoices(
+            static_cast<PrefsValues::AnswerChoices>(answerChoicesPanel->GetActiveToggleIndex()));
     }
     prefs.SaveSettings();
 }

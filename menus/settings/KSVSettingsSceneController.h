@@ -1,6 +1,7 @@
 #pragma once
 // The settings screen ("SettingsScene"): the interface language, the sound effects and the
-// rules of free games (seconds per question, questions, answers, question type). The counters and
+// rules of free games (seconds per question, questions, answers, question type, and how wrong
+// answers are drawn, which levels follow too). The counters and
 // the question-type row show the language manager's language and the stored settings each time the
 // screen is shown, so that choices left with Back are gone when it is opened again (the sound
 // switch too: it reaches the store, and so the effects, only by SaveSettings); the language
@@ -35,8 +36,9 @@ public:
     CounterPanel* questionsNumberCounterPanel = nullptr;
     CounterPanel* answersNumberCounterPanel = nullptr;
     ToggleBoardButtonsPanel* questionsTypePanel = nullptr;
-    engine::Toggle* soundToggle = nullptr;         // on: the store's Sound is YES
-    TranslationApplyScript* translator = nullptr;  // may be absent
+    engine::Toggle* soundToggle = nullptr;                  // on: the store's Sound is YES
+    ToggleBoardButtonsPanel* answerChoicesPanel = nullptr;  // AnswerChoices in value order
+    TranslationApplyScript* translator = nullptr;           // may be absent
 
     KSVSettingsSceneController();
 

@@ -25,6 +25,9 @@ inline constexpr const char* ANSWERS_VALUE = SETTINGS_CANVAS "AnswersCounter/Val
 inline constexpr const char* TYPE_TOGGLES[] = {SETTINGS_CANVAS "QuestionTypePanel/TextToggle",
                                                SETTINGS_CANVAS "QuestionTypePanel/ImagesToggle",
                                                SETTINGS_CANVAS "QuestionTypePanel/MixedToggle"};
+inline constexpr const char* ANSWER_CHOICE_TOGGLES[] = {
+    SETTINGS_CANVAS "AnswerChoicesPanel/AnyPersonToggle",
+    SETTINGS_CANVAS "AnswerChoicesPanel/SimilarPersonsToggle"};
 inline constexpr const char* PRIVACY_BUTTON = SETTINGS_CANVAS "PrivacyButton";
 inline constexpr const char* SAVE_BUTTON = SETTINGS_CANVAS "SaveButton";
 
@@ -40,6 +43,9 @@ inline constexpr std::pair<const char*, std::string_view> LABEL_KEYS[] = {
     {SETTINGS_CANVAS "QuestionTypePanel/TextToggle/Label", "questionsTypeText_settings"},
     {SETTINGS_CANVAS "QuestionTypePanel/ImagesToggle/Label", "questionsTypeImages_settings"},
     {SETTINGS_CANVAS "QuestionTypePanel/MixedToggle/Label", "questionsTypeMixed_settings"},
+    {SETTINGS_CANVAS "AnswerChoicesCaption", "answer_choices"},
+    {SETTINGS_CANVAS "AnswerChoicesPanel/AnyPersonToggle/Label", "answer_choices_any"},
+    {SETTINGS_CANVAS "AnswerChoicesPanel/SimilarPersonsToggle/Label", "answer_choices_similar"},
     {SETTINGS_CANVAS "PrivacyButton/Label", "privatePolicyTitle"},
     {SETTINGS_CANVAS "SaveButton/Label", "ok"},
 };
