@@ -135,7 +135,9 @@ void KSVGameSceneController::NewGame() {
         gameMode = settings->GameMode();
         if (settings->variant != GameVariant::STANDARD) {
             gameState->rulesSet.InitWithPrefs(gameMode);
-            VariantGame::ApplyRules(gameState->rulesSet, settings->variant);
+            VariantGame::ApplyRules(gameState->rulesSet, *settings);
+            gameState->drawSeed = settings->seed;
+            gameState->challenge = settings->challenge;
         } else if (settings->GameType() == GameType::LEVEL_GAME) {
             gameState->rulesSet.InitWithLevel(gameMode, settings->level());
         } else {
@@ -190,7 +192,7 @@ void KSVGameSceneController::InitQuiz(QuizList quizList) {
         }
     }
     gameState->quizList = std::move(quizList);
-    if (gameState->rulesSet.variant != GameVariant::DAILY) {  // the daily draw sets the kinds
+    if (!VariantGame::DrawsKindsAndOrder(gameState->rulesSet.variant)) {
         gameState->SetQuizQuestionsType();
     }
     UpdatePointsText();
@@ -233,7 +235,7 @@ void KSVGameSceneController::ShowCurrentQuestion() {
     if (entry == nullptr) {
         return;
     }
-    if (gameState->rulesSet.variant != GameVariant::DAILY) {  // drawn in the order shown
+    if (!VariantGame::DrawsKindsAndOrder(gameState->rulesSet.variant)) {
         ShuffleQuizEntryList(*entry);
     }
     SetLabel(roundText, RoundCounterText());
