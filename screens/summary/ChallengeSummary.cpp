@@ -33,8 +33,10 @@ using namespace engine::anchors;
 constexpr float WIDTH = Theme::CONTENT_WIDTH;
 constexpr float PADDING = 32.f;
 constexpr float GAP = Theme::SPACE_M;
-constexpr float TITLE_HEIGHT = 64.f;
-constexpr float RESULT_HEIGHT = ChallengeSummary::CARD_HEIGHT - 2.f * PADDING - TITLE_HEIGHT;
+constexpr float TITLE_HEIGHT = 56.f;
+constexpr float POINTS_HEIGHT = 88.f;
+constexpr float RESULT_HEIGHT =
+    ChallengeSummary::CARD_HEIGHT - 2.f * PADDING - TITLE_HEIGHT - POINTS_HEIGHT;
 constexpr std::string_view RIGHT_MARK = "\xE2\x9C\x94";  // ✔
 constexpr std::string_view WRONG_MARK = "\xE2\x9C\x98";  // ✘
 
@@ -48,20 +50,23 @@ void SetActive(engine::GameObject* object, bool active) {
     }
 }
 
-// One half of the card: the player's name over the result.
+// One half of the card: the player's name over the points over the marks.
 void MakeColumn(engine::GameObject& card, std::string name, float left, engine::Text** title,
-                engine::Text** result) {
+                engine::Text** points, engine::Text** result) {
     const float width = (WIDTH - 2.f * PADDING - GAP) * 0.5f;
     engine::GameObject& column = Look::MakeNode(card, std::move(name));
-    engine::RectTransform::Of(column).Place(TOP_LEFT, {width, TITLE_HEIGHT + RESULT_HEIGHT},
-                                            {left, PADDING});
+    engine::RectTransform::Of(column).Place(
+        TOP_LEFT, {width, TITLE_HEIGHT + POINTS_HEIGHT + RESULT_HEIGHT}, {left, PADDING});
     *title = &Look::MakeLabel(column, "Title", {}, TextRole::Caption, Theme::GOLD);
     engine::RectTransform::Of((*title)->gameObject())
         .Place(TOP_CENTER, {width, TITLE_HEIGHT}, {0.f, 0.f});
-    *result = &Look::MakeLabel(column, "Result", {}, TextRole::Body);
+    *points = &Look::MakeLabel(column, "Points", {}, TextRole::Heading);
+    engine::RectTransform::Of((*points)->gameObject())
+        .Place(TOP_CENTER, {width, POINTS_HEIGHT}, {0.f, TITLE_HEIGHT});
+    *result = &Look::MakeLabel(column, "Result", {}, TextRole::Caption, Theme::CAPTION);
     (*result)->SetWrap(true);
     engine::RectTransform::Of((*result)->gameObject())
-        .Place(TOP_CENTER, {width, RESULT_HEIGHT}, {0.f, TITLE_HEIGHT});
+        .Place(TOP_CENTER, {width, RESULT_HEIGHT}, {0.f, TITLE_HEIGHT + POINTS_HEIGHT});
 }
 
 }  // namespace
@@ -71,20 +76,21 @@ ChallengeSummary::Parts ChallengeSummary::BuildCard(engine::GameObject& content)
     Look::PanelParts card = Look::MakePanel(content, "ChallengeResults", {WIDTH, CARD_HEIGHT});
     parts.card = card.root;
     const float half = (WIDTH - 2.f * PADDING - GAP) * 0.5f;
-    MakeColumn(*card.root, "Own", PADDING, &parts.ownTitle, &parts.ownResult);
-    MakeColumn(*card.root, "Rival", PADDING + half + GAP, &parts.rivalTitle, &parts.rivalResult);
+    MakeColumn(*card.root, "Own", PADDING, &parts.ownTitle, &parts.ownPoints, &parts.ownResult);
+    MakeColumn(*card.root, "Rival", PADDING + half + GAP, &parts.rivalTitle, &parts.rivalPoints,
+               &parts.rivalResult);
     card.root->SetActive(false);
     return parts;
 }
 
-std::string ChallengeSummary::ResultLine(std::int32_t points, const std::vector<bool>& marks) {
+std::string ChallengeSummary::ResultLine(const std::vector<bool>& marks) {
     std::size_t right = 0;
     std::string line;
     for (const bool mark : marks) {
         right += mark ? 1 : 0;
         line += mark ? RIGHT_MARK : WRONG_MARK;
     }
-    return engine::Format("{0}\n{1}/{2} {3}", points, right, marks.size(), line);
+    return engine::Format("{0}/{1} {2}", right, marks.size(), line);
 }
 
 void ChallengeSummary::Update() {
@@ -112,9 +118,11 @@ void ChallengeSummary::Show(const std::shared_ptr<const KSVGameState>& state) {
     }
     const Challenge own = ChallengeDraw::FromGame(*state, 0);
     parts.ownTitle->SetText(Text("challenge_you", "You"));
-    parts.ownResult->SetText(ResultLine(own.points, own.marks));
+    parts.ownPoints->SetText(std::to_string(own.points));
+    parts.ownResult->SetText(ResultLine(own.marks));
     parts.rivalTitle->SetText(Text("challenge_rival", "Friend"));
-    parts.rivalResult->SetText(ResultLine(state->challenge->points, state->challenge->marks));
+    parts.rivalPoints->SetText(std::to_string(state->challenge->points));
+    parts.rivalResult->SetText(ResultLine(state->challenge->marks));
 }
 
 void ChallengeSummary::PlaceCard() {
@@ -139,10 +147,17 @@ void ChallengeSummary::PlaceCard() {
         return;
     }
     const bool shown = parts.card->activeSelf();
-    content->SetSizeDelta(
-        {content->sizeDelta().x, cardParentHeight_ + (shown ? Theme::SPACE_M + CARD_HEIGHT : 0.f)});
-    engine::RectTransform::Of(*parts.card)
-        .Place(TOP_CENTER, {WIDTH, CARD_HEIGHT}, {0.f, cardParentHeight_ + Theme::SPACE_M});
+    const float room = shown ? CARD_HEIGHT + Theme::SPACE_M : 0.f;
+    content->SetSizeDelta({content->sizeDelta().x, cardParentHeight_ + room});
+    if (content == normalContent) {
+        // The results first, where the friend looks; the summary panel under them.
+        engine::RectTransform::Of(*parts.card).Place(TOP_CENTER, {WIDTH, CARD_HEIGHT}, {0.f, 0.f});
+        summaryPanel->Place(TOP_CENTER, summaryPanel->sizeDelta(), {0.f, room});
+    } else {
+        // Under the rate panel, which stays where the summary expects it.
+        engine::RectTransform::Of(*parts.card)
+            .Place(TOP_CENTER, {WIDTH, CARD_HEIGHT}, {0.f, cardParentHeight_ + Theme::SPACE_M});
+    }
 }
 
 void ChallengeSummary::CopyLink() {

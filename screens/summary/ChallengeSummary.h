@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -27,15 +28,17 @@ class KSVSummarySceneController;
 class ChallengeSummary final : public engine::Component {
 public:
     static constexpr std::string_view loggerClassName = "Kestrova.ChallengeSummary";
-    static constexpr float CARD_HEIGHT = 330.f;
+    static constexpr float CARD_HEIGHT = 290.f;
 
     struct Parts {
         engine::Button* button = nullptr;
         engine::Text* buttonLabel = nullptr;
         engine::GameObject* card = nullptr;  // the two results
         engine::Text* ownTitle = nullptr;
+        engine::Text* ownPoints = nullptr;
         engine::Text* ownResult = nullptr;
         engine::Text* rivalTitle = nullptr;
+        engine::Text* rivalPoints = nullptr;
         engine::Text* rivalResult = nullptr;
     };
 
@@ -46,11 +49,12 @@ public:
     Parts parts;
     // The scroll contents the summary panel moves between; the card goes with it, under it.
     engine::RectTransform* summaryPanel = nullptr;
+    engine::RectTransform* normalContent = nullptr;  // the one BuildCard built the card in
 
     // Puts the link of the game shown on the clipboard and says so on the button.
     void CopyLink();
-    // "1234 · 7/10 ✔✘✔…": points and the marks.
-    static std::string ResultLine(std::int32_t points, const std::vector<bool>& marks);
+    // "7/10 ✔✘✔…": the right answers and a mark per question.
+    static std::string ResultLine(const std::vector<bool>& marks);
 
 protected:
     void Update() override;

@@ -111,6 +111,7 @@ void BuildSummaryScene(engine::Scene& scene) {
     auto& challenge = host.AddComponent<ChallengeSummary>();
     challenge.summary = &controller;
     challenge.summaryPanel = parts.summaryPanel;
+    challenge.normalContent = parts.normalContent;
     challenge.parts = ChallengeSummary::BuildCard(parts.normalContent->gameObject());
     challenge.parts.button = parts.challengeButton;
     challenge.parts.buttonLabel = parts.challengeLabel;
