@@ -44,6 +44,30 @@ Year ReadYear(std::string_view text) {
     return year;
 }
 
+struct Ranked {
+    std::int64_t distance;
+    std::uint64_t tie;
+    std::int32_t id;
+    bool operator<(const Ranked& other) const {
+        return distance != other.distance ? distance < other.distance : tie < other.tie;
+    }
+};
+
+// SplitMix64's finaliser: a well-spread number from any input.
+std::uint64_t Mix(std::uint64_t x) {
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// The `count` nearest first, in no order among themselves.
+void Nearest(std::vector<Ranked>& ranked, std::size_t count) {
+    if (count > 0 && count < ranked.size()) {
+        std::nth_element(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count - 1),
+                         ranked.end());
+    }
+}
+
 std::int64_t Distance(const SimilarAnswers::Traits& a, const SimilarAnswers::Traits& b) {
     if (!a.year || !b.year) {
         return UNKNOWN_DISTANCE;
@@ -78,42 +102,39 @@ std::optional<std::int32_t> SimilarAnswers::MiddleYear(std::string_view dates) {
 
 std::vector<std::int32_t> SimilarAnswers::Pick(const Traits& asked, std::span<const Traits> pool,
                                                std::size_t count, SeededRandom& random) {
-    std::vector<const Traits*> others;
-    others.reserve(pool.size());
+    // Persons equally near are ordered by a hash of their id salted per question, so that
+    // ties fall at random without shuffling the whole pool for every question.
+    const std::uint64_t salt = random.Next();
+    std::vector<Ranked> same;
+    std::vector<Ranked> other;
+    same.reserve(pool.size());
+    other.reserve(pool.size());
     for (const Traits& person : pool) {
-        if (person.id != asked.id) {
-            others.push_back(&person);
+        if (person.id == asked.id) {
+            continue;
         }
+        const Ranked ranked{Distance(person, asked),
+                            Mix(static_cast<std::uint64_t>(person.id) ^ salt), person.id};
+        (person.female == asked.female ? same : other).push_back(ranked);
     }
-    // Shuffled first, so that persons equally near come in a random order.
-    for (std::size_t i = others.size(); i > 1; --i) {
-        std::swap(others[i - 1], others[static_cast<std::size_t>(random.Below(i))]);
-    }
-    const auto sameSex = static_cast<std::size_t>(
-        std::partition(others.begin(), others.end(),
-                       [&asked](const Traits* p) { return p->female == asked.female; }) -
-        others.begin());
-    const auto nearer = [&asked](const Traits* a, const Traits* b) {
-        return Distance(*a, asked) < Distance(*b, asked);
-    };
     std::vector<std::int32_t> picked;
-    if (sameSex >= count) {
-        const std::size_t window = std::min(sameSex, count * NEAREST_PER_ANSWER);
-        std::partial_sort(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(window),
-                          others.begin() + static_cast<std::ptrdiff_t>(sameSex), nearer);
+    if (same.size() >= count) {
+        const std::size_t window = std::min(same.size(), count * NEAREST_PER_ANSWER);
+        Nearest(same, window);
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t j = i + static_cast<std::size_t>(random.Below(window - i));
-            std::swap(others[i], others[j]);
-            picked.push_back(others[i]->id);
+            std::swap(same[i], same[j]);
+            picked.push_back(same[i].id);
         }
         return picked;
     }
-    const std::size_t rest = std::min(count, others.size()) - sameSex;
-    std::partial_sort(others.begin() + static_cast<std::ptrdiff_t>(sameSex),
-                      others.begin() + static_cast<std::ptrdiff_t>(sameSex + rest), others.end(),
-                      nearer);
-    for (std::size_t i = 0; i < sameSex + rest; ++i) {
-        picked.push_back(others[i]->id);
+    for (const Ranked& ranked : same) {
+        picked.push_back(ranked.id);
+    }
+    const std::size_t rest = std::min(count - same.size(), other.size());
+    Nearest(other, rest);
+    for (std::size_t i = 0; i < rest; ++i) {
+        picked.push_back(other[i].id);
     }
     return picked;
 }

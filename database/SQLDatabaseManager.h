@@ -99,6 +99,10 @@ private:
     std::optional<Kestrova::QuizList> SimilarQuizList(const SQLiteConnection& connection,
                                                       const PeopleList& correctPeople,
                                                       std::int32_t answers) const;
+    // The entry of correct with its wrong answers; left out, with a warning, when there are
+    // not answers - 1 of them.
+    static void AppendEntry(Kestrova::QuizList& quizList, const Kestrova::KSVPersonPtr& correct,
+                            const std::optional<PeopleList>& wrong, std::int32_t answers);
     // Picture file name -> licence basis, for the portraits that have one.
     using LicenseBases = std::unordered_map<std::string, std::string>;
 

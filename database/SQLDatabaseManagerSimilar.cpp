@@ -80,20 +80,11 @@ std::optional<Kestrova::QuizList> SQLDatabaseManager::SimilarQuizList(
         const SimilarAnswers::Traits asked =
             found != traitsById.end() ? found->second
                                       : SimilarAnswers::Traits{correct->id, false, std::nullopt};
-        const std::vector<std::int32_t> ids = SimilarAnswers::Pick(asked, pool, wrongCount, random);
-        if (ids.size() != wrongCount) {
-            Debug::LogWarning(Format("{0}: GetPeopleQuizList: too few wrong answers for id {1}",
-                                     LOGGER, correct->id));
-            continue;
+        PeopleList wrong;
+        for (const std::int32_t id : SimilarAnswers::Pick(asked, pool, wrongCount, random)) {
+            wrong.push_back(byId.at(id));
         }
-        Kestrova::KSVQuizEntry entry;
-        entry.peopleList.reserve(static_cast<std::size_t>(answers));
-        entry.peopleList.push_back(correct);
-        for (const std::int32_t id : ids) {
-            entry.peopleList.push_back(byId.at(id));
-        }
-        entry.typeQuiz = Kestrova::KSVQuizEntry::QuizType::CHOOSE_PERSON_BY_TEXT;
-        quizList.push_back(std::move(entry));
+        AppendEntry(quizList, correct, wrong, answers);
     }
     return quizList;
 }
