@@ -1,4 +1,6 @@
 // The program: a phone-shaped window by default, or the headless driver running a script.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -123,6 +125,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     Kestrova::App::GameServices services(options.dataDir);
+    if (services.IsDataFolderBusy()) {
+        const std::string message = services.BusyMessage();
+        std::fprintf(stderr, "kestrova: %s\n", message.c_str());
+        if (!options.headless && options.screenshotsDir.empty() && !options.checkProgress) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrova", message.c_str(), nullptr);
+        }
+        return 3;
+    }
     engine::Debug::Log("kestrova: assets from " + engine::Application::assetsFolder().string());
     if (!Kestrova::PortraitPackCheck::Check(engine::Application::assetsFolder())) {
         Kestrova::NoPortraitsNotice::Report(
