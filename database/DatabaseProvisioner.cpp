@@ -147,7 +147,7 @@ Verdict Probe(const fs::path& file) {
         return {true, "it is not a quiz database"};  // readable, yet the start statements failed
     }
     const int primary = code & 0xff;
-    engine::ReportSqliteStorageError(code);
+    engine::ReportSqliteStorageError(code, file);
     return {primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT,
             raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code)};
 }

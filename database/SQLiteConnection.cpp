@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "database/SqliteException.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/detail/SqliteUri.h"
 
 namespace SQLiter {
 
@@ -43,31 +43,13 @@ DataRow::Value ReadColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
-// "file:" with every byte outside the unreserved set and "/" percent-encoded, so no character
-// of the path can start a query part of the URI.
-std::string ImmutableUri(const std::filesystem::path& path) {
-    constexpr const char* HEX = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (const unsigned char byte : path.string()) {
-        if (std::isalnum(byte) != 0 || byte == '/' || byte == '-' || byte == '_' || byte == '.' ||
-            byte == '~') {
-            uri += static_cast<char>(byte);
-        } else {
-            uri += '%';
-            uri += HEX[byte >> 4];
-            uri += HEX[byte & 0xf];
-        }
-    }
-    return uri + "?immutable=1";
-}
-
 }  // namespace
 
 SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, bool debug, bool readOnly)
     : debug(debug) {
     sqlite3* raw = nullptr;
     const int opened =
-        readOnly ? sqlite3_open_v2(ImmutableUri(path).c_str(), &raw,
+        readOnly ? sqlite3_open_v2(engine::detail::ImmutableSqliteUri(path).c_str(), &raw,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
                  : sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     connection.reset(raw);

@@ -1,6 +1,7 @@
 #include "engine/platform/StorageProblems.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -56,7 +57,7 @@ void ReportStorageError(int errnoValue) {
     }
 }
 
-void ReportSqliteStorageError(int sqliteCode) {
+void ReportSqliteStorageError(int sqliteCode, const std::filesystem::path& file) {
     switch (sqliteCode & 0xff) {
         case SQLITE_FULL:
             ReportStorageProblem(StorageProblem::DISK_FULL);
@@ -65,9 +66,16 @@ void ReportSqliteStorageError(int sqliteCode) {
         case SQLITE_PERM:
             ReportStorageProblem(StorageProblem::READ_ONLY);
             break;
-        case SQLITE_CANTOPEN:
-            ReportStorageProblem(StorageProblem::FOLDER_UNUSABLE);
+        case SQLITE_CANTOPEN: {
+            const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+            std::error_code error;
+            if (!std::filesystem::is_directory(folder, error)) {
+                ReportStorageProblem(StorageProblem::FOLDER_UNUSABLE);
+            } else if (::access(folder.c_str(), W_OK) != 0) {
+                ReportStorageProblem(StorageProblem::READ_ONLY);
+            }
             break;
+        }
         default:
             break;
     }

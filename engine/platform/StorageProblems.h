@@ -3,6 +3,7 @@
 // (store, journal, boards, reports, the database copy) so the screens can tell the player once
 // per kind and run. Thread-safe: database workers report too.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 namespace engine {
@@ -16,8 +17,9 @@ enum class StorageProblem : std::uint8_t {
 void ReportStorageProblem(StorageProblem problem);
 // The kind an errno value stands for; other errors report nothing.
 void ReportStorageError(int errnoValue);
-// The same for an SQLite result code (primary or extended).
-void ReportSqliteStorageError(int sqliteCode);
+// The same for an SQLite result code (primary or extended) met on `file`: a file that cannot
+// be opened is told by what its folder is (missing or not a folder, or read-only).
+void ReportSqliteStorageError(int sqliteCode, const std::filesystem::path& file);
 
 // A reported kind not taken before in this run, each kind once; nullopt when none is new.
 std::optional<StorageProblem> TakeNewStorageProblem();

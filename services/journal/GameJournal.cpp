@@ -111,7 +111,7 @@ bool GameJournal::OpenOnce(int& sqliteError) {
     SQLiter::detail::ConnectionHandle handle{raw};
     if (opened != SQLITE_OK) {
         sqliteError = opened;
-        engine::ReportSqliteStorageError(opened);
+        engine::ReportSqliteStorageError(opened, file);
         Debug::LogError(Format("GameJournal: cannot open \"{0}\" ({1})", file.string(),
                                std::string(sqlite3_errstr(opened))));
         return false;
@@ -138,7 +138,7 @@ bool GameJournal::OpenOnce(int& sqliteError) {
     }
     if (result != SQLITE_OK) {
         sqliteError = result;
-        engine::ReportSqliteStorageError(result);
+        engine::ReportSqliteStorageError(result, file);
         Debug::LogError(Format("GameJournal: \"{0}\" is not a readable journal ({1})",
                                file.string(), std::string(message ? message : "")));
         sqlite3_free(message);
@@ -188,7 +188,7 @@ bool GameJournal::Write(const Game& game) {
     }
     sqlite3* db = connection.get();
     if (sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        engine::ReportSqliteStorageError(sqlite3_extended_errcode(db));
+        engine::ReportSqliteStorageError(sqlite3_extended_errcode(db), file);
         Debug::LogError(Format("GameJournal: cannot start a game's record ({0})",
                                std::string(sqlite3_errmsg(db))));
         return false;
@@ -223,7 +223,7 @@ bool GameJournal::Write(const Game& game) {
     if (written && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK) {
         return true;
     }
-    engine::ReportSqliteStorageError(sqlite3_extended_errcode(db));
+    engine::ReportSqliteStorageError(sqlite3_extended_errcode(db), file);
     Debug::LogError(
         Format("GameJournal: a game could not be recorded ({0})", std::string(sqlite3_errmsg(db))));
     sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);

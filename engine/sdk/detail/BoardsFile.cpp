@@ -9,6 +9,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/StorageProblems.h"
+#include "engine/platform/detail/SqliteUri.h"
 #include "engine/sdk/detail/DamagedFile.h"
 
 namespace engine::sdk::detail {
@@ -95,10 +96,15 @@ BoardsFile::~BoardsFile() {
 bool BoardsFile::Open() {
     sqlite3* db = nullptr;
     readOnly_ = !IsFolderWritable(file_);
-    const int flags = readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int status = sqlite3_open_v2(file_.c_str(), &db, flags, nullptr);
+    // Read-only, the file is read as unchanging: a write-ahead log needs its index beside it,
+    // which a read-only folder cannot take.
+    const int status =
+        readOnly_ ? sqlite3_open_v2(engine::detail::ImmutableSqliteUri(file_).c_str(), &db,
+                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                  : sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                    nullptr);
     if (status != SQLITE_OK) {
-        ReportSqliteStorageError(readOnly_ ? SQLITE_READONLY : status);
+        ReportSqliteStorageError(readOnly_ ? SQLITE_READONLY : status, file_);
         Debug::LogError(Format("{0}: cannot open \"{1}\": {2}", OWNER, file_.string(),
                                db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(status)));
         sqlite3_close(db);
@@ -125,7 +131,7 @@ BoardsFile::Problem BoardsFile::Check() {
     const auto failed = [this](int code, char* message) {
         Problem problem{message != nullptr ? message : sqlite3_errmsg(db_), IsDamage(code)};
         sqlite3_free(message);
-        ReportSqliteStorageError(code);
+        ReportSqliteStorageError(code, file_);
         return problem;
     };
     char* message = nullptr;
@@ -178,7 +184,7 @@ bool BoardsFile::Record(std::string_view boardId, std::int64_t score, std::int64
         sqlite3_bind_int64(upsert.get(), 3, unixSeconds);
     }
     if (!upsert || sqlite3_step(upsert.get()) != SQLITE_DONE) {
-        ReportSqliteStorageError(sqlite3_extended_errcode(db_));
+        ReportSqliteStorageError(sqlite3_extended_errcode(db_), file_);
         Debug::LogError(Format("{0}: the score of \"{1}\" was not stored: {2}", OWNER, boardId,
                                sqlite3_errmsg(db_)));
         return false;
