@@ -28,9 +28,10 @@ GameServices::GameServices(const std::filesystem::path& dataDir) {
     engine::Debug::StartLogFile(folder_ / kLogFileName);
     engine::Debug::Log("kestrova: data folder " + folder_.string());
     if (outcome == engine::DataFolderLock::Outcome::UNAVAILABLE) {
-        engine::Debug::LogWarning("kestrova: the data folder cannot be locked against a second "
-                                  "copy of the game: " +
-                                  error);
+        engine::Debug::LogWarning(
+            "kestrova: the data folder cannot be locked against a second "
+            "copy of the game: " +
+            error);
     }
     store_ = std::make_unique<engine::PreferenceStore>(folder_ /
                                                        engine::PreferenceStore::DEFAULT_FILE_NAME);

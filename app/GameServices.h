@@ -8,7 +8,7 @@
 namespace engine {
 class DataFolderLock;
 class PreferenceStore;
-}
+}  // namespace engine
 
 namespace Kestrova::App {
 

@@ -15,8 +15,8 @@
 #include "engine/platform/Format.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/StorageProblems.h"
-#include "engine/platform/detail/FileIo.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/platform/detail/FileIo.h"
 
 namespace SQLiter {
 
@@ -164,8 +164,8 @@ void SetDamagedCopyAside(const fs::path& working) {
         return;
     }
     engine::MoveSqliteSidecars(working, aside);
-    Debug::LogError(Format("{0}: the damaged working copy was set aside as {1}", LOGGER,
-                           aside.string()));
+    Debug::LogError(
+        Format("{0}: the damaged working copy was set aside as {1}", LOGGER, aside.string()));
 }
 
 }  // namespace

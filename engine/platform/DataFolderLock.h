@@ -23,8 +23,9 @@ public:
 
     // Tries once, without waiting. `holder` gets the other process's id when BUSY (empty when
     // unknown), `error` the reason when UNAVAILABLE.
-    static Outcome Acquire(const std::filesystem::path& folder, std::unique_ptr<DataFolderLock>& lock,
-                           std::string& holder, std::string& error);
+    static Outcome Acquire(const std::filesystem::path& folder,
+                           std::unique_ptr<DataFolderLock>& lock, std::string& holder,
+                           std::string& error);
 
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;

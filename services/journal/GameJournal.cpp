@@ -172,9 +172,10 @@ bool GameJournal::Append(const Game& game) {
     unrecorded.push_back(game);
     while (!unrecorded.empty()) {
         if (!Write(unrecorded.front())) {
-            Debug::LogWarning(Format("GameJournal: {0} games wait in memory for the journal to "
-                                     "take them",
-                                     unrecorded.size()));
+            Debug::LogWarning(
+                Format("GameJournal: {0} games wait in memory for the journal to "
+                       "take them",
+                       unrecorded.size()));
             return false;
         }
         unrecorded.erase(unrecorded.begin());

@@ -1,7 +1,8 @@
 #pragma once
 // The game journal: every finished game with its questions and answers, in an SQLite file of
 // its own in the data folder (WAL, one transaction per game). A file that is not a readable
-// journal is set aside beside it with a log line and a new journal starts. Main thread only.
+// journal (damaged, or with tables of another shape) is set aside beside it with a log line
+// and a new journal starts. Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -11,9 +11,9 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/DamagedFileName.h"
-#include "engine/platform/StorageProblems.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/StorageProblems.h"
 #include "engine/platform/detail/FileDescriptor.h"
 #include "engine/platform/detail/FileIo.h"
 #include "engine/sdk/AnalyticsLine.h"

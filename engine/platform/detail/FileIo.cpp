@@ -117,8 +117,8 @@ std::filesystem::path TemporaryName(const std::filesystem::path& path) {
 void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
     const std::string prefix = path.filename().string() + std::string(TEMPORARY_MARK);
     std::error_code error;
-    std::filesystem::directory_iterator entries(path.parent_path().empty() ? "." : path.parent_path(),
-                                                error);
+    std::filesystem::directory_iterator entries(
+        path.parent_path().empty() ? "." : path.parent_path(), error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::string name = entries->path().filename().string();
         if (name.starts_with(prefix) && IsLeftover(std::string_view(name).substr(prefix.size())) &&

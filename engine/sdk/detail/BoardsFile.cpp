@@ -76,9 +76,10 @@ bool BoardsFile::OpenChecked() {
     }
     Close();
     if (!problem.damaged) {
-        Debug::LogError(Format("{0}: \"{1}\" cannot be used now ({2}); it is kept and tried "
-                               "again at the next score",
-                               OWNER, file_.string(), problem.reason));
+        Debug::LogError(
+            Format("{0}: \"{1}\" cannot be used now ({2}); it is kept and tried "
+                   "again at the next score",
+                   OWNER, file_.string(), problem.reason));
         return false;
     }
     if (SetDamagedFileAside(OWNER, file_, problem.reason) && Open() && Check().reason.empty()) {
@@ -98,11 +99,11 @@ bool BoardsFile::Open() {
     readOnly_ = !IsFolderWritable(file_);
     // Read-only, the file is read as unchanging: a write-ahead log needs its index beside it,
     // which a read-only folder cannot take.
-    const int status =
-        readOnly_ ? sqlite3_open_v2(engine::detail::ImmutableSqliteUri(file_).c_str(), &db,
-                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                  : sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                    nullptr);
+    const int status = readOnly_
+                           ? sqlite3_open_v2(engine::detail::ImmutableSqliteUri(file_).c_str(), &db,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                           : sqlite3_open_v2(file_.c_str(), &db,
+                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (status != SQLITE_OK) {
         ReportSqliteStorageError(readOnly_ ? SQLITE_READONLY : status, file_);
         Debug::LogError(Format("{0}: cannot open \"{1}\": {2}", OWNER, file_.string(),
@@ -115,9 +116,10 @@ bool BoardsFile::Open() {
     db_ = db;
     if (readOnly_) {
         ReportStorageProblem(StorageProblem::READ_ONLY);
-        Debug::LogWarning(Format("{0}: the folder of \"{1}\" is read-only; the boards are read "
-                                 "but no score is kept",
-                                 OWNER, file_.string()));
+        Debug::LogWarning(
+            Format("{0}: the folder of \"{1}\" is read-only; the boards are read "
+                   "but no score is kept",
+                   OWNER, file_.string()));
     }
     return true;
 }

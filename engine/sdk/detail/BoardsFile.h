@@ -42,7 +42,7 @@ public:
 
 private:
     struct Problem {
-        std::string reason;  // empty: the file is ready
+        std::string reason;    // empty: the file is ready
         bool damaged = false;  // the file is not a boards database (as opposed to unusable now)
     };
     Problem Check();
