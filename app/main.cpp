@@ -1,11 +1,10 @@
 // The program: a phone-shaped window by default, or the headless driver running a script.
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "app/BusyNotice.h"
 #include "app/CommandLine.h"
 #include "app/GameServices.h"
 #include "app/SceneRegistry.h"
@@ -31,6 +30,8 @@ using Kestrova::App::Options;
 // its loads sooner, so a script's waits see them.
 constexpr double kHeadlessAdLoadDelaySeconds = 0.05;
 constexpr const char* kWindowIcon = "Icons/app_icon.svg";
+// Another running copy owns the data folder.
+constexpr int kBusyStatus = 3;
 
 void ConfigureAdverts(const Options& options) {
     namespace ads = engine::ads;
@@ -126,12 +127,10 @@ int main(int argc, char** argv) {
     }
     Kestrova::App::GameServices services(options.dataDir);
     if (services.IsDataFolderBusy()) {
-        const std::string message = services.BusyMessage();
-        std::fprintf(stderr, "kestrova: %s\n", message.c_str());
-        if (!options.headless && options.screenshotsDir.empty() && !options.checkProgress) {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kestrova", message.c_str(), nullptr);
-        }
-        return 3;
+        Kestrova::App::ShowBusyNotice(
+            options.language, engine::Application::dataFolder(), services.BusyMessage(),
+            !options.headless && options.screenshotsDir.empty() && !options.checkProgress);
+        return kBusyStatus;
     }
     engine::Debug::Log("kestrova: assets from " + engine::Application::assetsFolder().string());
     if (!Kestrova::PortraitPackCheck::Check(engine::Application::assetsFolder())) {

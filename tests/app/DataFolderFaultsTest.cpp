@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BusyNotice.h"
 #include "engine/platform/DataFolderLock.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
@@ -318,6 +319,18 @@ TEST_F(DataFolderFaults, WithoutHomeOrXdgTheFolderIsInTheHomeOfThePasswordDataba
         << run.output;
     EXPECT_NE(run.output.find("preferences.kvs\n"), std::string::npos);
     EXPECT_FALSE(fs::exists(elsewhere / "kestrova"));
+}
+
+// The window's message of a second start comes in the device's language, from the packaged
+// language file, since nothing of the engine may start.
+TEST(BusyNotice, SpeaksTheDevicesLanguageAndFallsBackToEnglish) {
+    const fs::path folder = "/home/ada/.local/share/kestrova";
+    EXPECT_EQ(Kestrova::App::BusyNoticeText("ja", folder),
+              "Kestrova はデータフォルダー /home/ada/.local/share/kestrova "
+              "ですでに起動しています。先にそれを閉じてから、もう一度ゲームを起動してください。");
+    EXPECT_EQ(Kestrova::App::BusyNoticeText("xx", folder),
+              "Kestrova is already running with the data folder /home/ada/.local/share/kestrova. "
+              "Close it first, then start the game again.");
 }
 
 }  // namespace
