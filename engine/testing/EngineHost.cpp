@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/sdl/SdlClipboard.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/StorageProblems.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/MemoryTuning.h"
 #include "engine/platform/Screen.h"
@@ -154,6 +155,7 @@ EngineHost::~EngineHost() {
     if (!options_.dataDir.empty()) {
         Application::SetDataFolder({});
     }
+    ResetStorageProblems();
 }
 
 void EngineHost::Frame(float deltaSeconds, const std::function<void(InputSystem&)>& feed) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -69,8 +70,24 @@ void WriteBoards(const fs::path& file, const std::string& score) {
               "");
 }
 
+// Games need persons, and a person is in play only with its portrait.
+bool HasPortraits() {
+    const char* assets = std::getenv("KESTROVA_ASSETS_DIR");
+    std::error_code error;
+    fs::directory_iterator pictures(
+        fs::path(assets != nullptr ? assets : "") / "Game/Tessarin/310x310", error);
+    return !error && pictures != fs::directory_iterator();
+}
+
 class DataFolderFaults : public testing::Test {
 protected:
+    void SetUp() override {
+        if (!HasPortraits()) {
+            GTEST_SKIP() << "the build has no portrait pack (KESTROVA_PORTRAITS_DIR), so no "
+                            "game can be played";
+        }
+    }
+
     // The program with arguments (and a shell prefix such as "env -u HOME"), in `workingFolder`.
     ProgramRun Program(const std::string& arguments, const std::string& prefix = "",
                        const fs::path& workingFolder = ".") {
