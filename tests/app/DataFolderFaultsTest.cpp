@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -198,6 +199,26 @@ TEST_F(DataFolderFaults, FoldersAndForeignFilesWhereKeptFilesBelongAreMovedAside
     EXPECT_TRUE(AsideNames(data)[0].starts_with("journal.sqlite.damaged-"));
     EXPECT_FALSE(
         test_support::QueryRows(data / "journal.sqlite", "SELECT points FROM games").empty());
+}
+
+// Only a cut line after whole ones is a kill's trace; bytes without any line break are kept
+// aside as they were when the player reports the next question.
+TEST_F(DataFolderFaults, AReportsFileWithoutALineBreakIsSetAsideWhenThePlayerReports) {
+    const std::string unended = R"({"name":"questionReport","parameters":{"person":12)";
+    folder.Write("data/question_reports.jsonl", unended);
+    const fs::path script = Script(
+        "wait 40\n"
+        "tap GameScene/GameCanvas/RoundOverDialog/Card/ReportButton\n"
+        "wait 1\n");
+    const ProgramRun run =
+        Program("--data-dir " + Quoted(data) + " --game free --script " + Quoted(script));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<std::string> aside = AsideNames(data);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(aside[0].starts_with("question_reports.jsonl.damaged-"));
+    EXPECT_EQ(ReadAll(data / aside[0]), unended);
+    const std::string kept = ReadAll(data / "question_reports.jsonl");
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 1) << kept;
 }
 
 TEST_F(DataFolderFaults, ADamagedQuizDatabaseCopyIsKeptAsideAndTheGameGoesOn) {
