@@ -1,6 +1,7 @@
 #include "services/journal/GameJournal.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/StorageProblems.h"
+#include "engine/platform/detail/SqliteUri.h"
 
 namespace Kestrova {
 
@@ -105,9 +107,18 @@ bool GameJournal::OpenOnce(int& sqliteError) {
         sqliteError = SQLITE_CANTOPEN;
         return false;
     }
+    // In a read-only folder the journal is read as an unchanging file (its write-ahead log
+    // would need an index beside it), so Review and fewer repeats still see the games kept.
+    std::error_code missing;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const bool readOnly =
+        ::access(folder.c_str(), W_OK) != 0 && std::filesystem::exists(file, missing);
     sqlite3* raw = nullptr;
-    const int opened =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = readOnly
+                           ? sqlite3_open_v2(engine::detail::ImmutableSqliteUri(file).c_str(), &raw,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                           : sqlite3_open_v2(file.c_str(), &raw,
+                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SQLiter::detail::ConnectionHandle handle{raw};
     if (opened != SQLITE_OK) {
         sqliteError = opened;
@@ -127,7 +138,7 @@ bool GameJournal::OpenOnce(int& sqliteError) {
         result = SQLITE_CORRUPT;
         message = sqlite3_mprintf("%s", "the integrity check failed");
     }
-    if (result == SQLITE_OK) {
+    if (result == SQLITE_OK && !readOnly) {
         result = sqlite3_exec(raw, SCHEMA, nullptr, nullptr, &message);
     }
     if (result == SQLITE_OK) {

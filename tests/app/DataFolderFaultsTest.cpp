@@ -315,6 +315,8 @@ TEST_F(DataFolderFaults, AReadOnlyFolderShowsItsScoresTellsThePlayerAndStillPlay
     }
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("without a working copy"), std::string::npos);
+    // The journal is read as it is, for Review and fewer repeats.
+    EXPECT_EQ(run.output.find("is not a readable journal"), std::string::npos);
     EXPECT_TRUE(AsideNames(data).empty());
 }
 
