@@ -306,12 +306,19 @@ TEST_F(DataFolderFaults, AReadOnlyFolderShowsItsScoresTellsThePlayerAndStillPlay
         "wait 2\n"
         "expect-text GamesServicesView/Card/Rows/Row1/Value 321\n");
     const std::string program = Quoted(KESTROVA_PROGRAM) + " --headless --data-dir " + Quoted(data);
+    const std::string runs = program + " --script " + Quoted(script) + "\n" + program + Soak(1);
     ProgramRun run;
     if (!InNamespace("mount --bind " + Quoted(data) + " " + Quoted(data) + "\n" +
-                         "mount -o remount,bind,ro " + Quoted(data) + "\n" + program +
-                         " --script " + Quoted(script) + "\n" + program + Soak(1) + "\n",
+                         "mount -o remount,bind,ro " + Quoted(data) + "\n" + runs + "\n",
                      run)) {
-        GTEST_SKIP() << "unshare -rm is refused here, so no read-only folder can be mounted";
+        // Without a namespace the folder's mode does it, for anyone but root.
+        if (::geteuid() == 0) {
+            GTEST_SKIP() << "unshare -rm is refused here and root writes past chmod, so no "
+                            "read-only folder can be made";
+        }
+        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+        run = Shell("sh -e " + Quoted(folder.Write("readonly.sh", runs + "\n")));
+        fs::permissions(data, fs::perms::owner_all);
     }
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("without a working copy"), std::string::npos);
