@@ -23,6 +23,7 @@
 #include "menus/ChallengeOpener.h"
 #include "menus/LostProgressNotice.h"
 #include "menus/NoPortraitsNotice.h"
+#include "menus/StorageNotice.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/ScreenScene.h"
 
@@ -297,6 +298,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     canvas.AddComponent<NoPortraitsNotice>();
     canvas.AddComponent<LostProgressNotice>();
     canvas.AddComponent<ChallengeOpener>();
+    canvas.AddComponent<StorageNotice>();
 }
 
 }  // namespace Kestrova
