@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusRing.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -133,8 +134,9 @@ Selectable* Towards(const std::vector<Selectable*>& controls, Selectable* from, 
 
 std::optional<Move> MoveFrom(const InputState& keys) {
     if (keys.GetKeyDown(KeyCode::Tab)) {
-        const bool back = keys.GetKey(KeyCode::LeftShift) || keys.GetKey(KeyCode::RightShift);
-        return back ? Move::Previous : Move::Next;
+        // Shift as the Tab key's own event had it: a quick Shift+Tab lets Shift go within the
+        // frame.
+        return keys.GetKeyDownWithShift(KeyCode::Tab) ? Move::Previous : Move::Next;
     }
     const std::pair<KeyCode, Move> arrows[] = {{KeyCode::UpArrow, Move::Up},
                                                {KeyCode::DownArrow, Move::Down},
@@ -190,12 +192,41 @@ bool KeyboardNavigation::CanTakeFocus(const Selectable& control) {
 
 std::vector<Selectable*> KeyboardNavigation::FocusableControls() {
     CandidateVisitor visitor;
-    detail::WalkCanvasTrees(visitor);
+    if (FocusScope* scope = FocusScope::Top()) {
+        detail::WalkTree(scope->gameObject(), visitor);
+    } else {
+        detail::WalkCanvasTrees(visitor);
+    }
     SortInReadingOrder(visitor.found);
     return visitor.found;
 }
 
+void KeyboardNavigation::Settle() {
+    if (FocusScope* scope = FocusScope::Top(); scope != nullptr && scope->IsWaitingToTakeFocus()) {
+        // Given once the control shows: a dialog fading in holds it back for a frame.
+        for (Selectable* control : scope->mainControls()) {
+            if (CanTakeFocus(*control)) {
+                FocusRing::SetFocused(control);
+                scope->MarkFocusTaken();
+                return;
+            }
+        }
+        return;
+    }
+    const Selectable* current = FocusRing::focused();
+    if (!FocusRing::isShown() ||
+        (current != nullptr && current->gameObject().activeInHierarchy())) {
+        return;
+    }
+    // The focus went with the screen that held it: the keys go on on the screen now shown.
+    const std::vector<Selectable*> controls = FocusableControls();
+    if (!controls.empty()) {
+        Focus(controls.front());
+    }
+}
+
 void KeyboardNavigation::Route(const InputState& keys, UiEventRouter& router) {
+    Settle();
     const std::optional<Move> move = MoveFrom(keys);
     const bool press = keys.GetKeyDown(KeyCode::Return) || keys.GetKeyDown(KeyCode::Space);
     if (!move && !press && !keys.anyKeyDown()) {
@@ -213,7 +244,9 @@ void KeyboardNavigation::Route(const InputState& keys, UiEventRouter& router) {
         return;
     }
     if (controls.empty()) {
-        FocusRing::SetFocused(nullptr);
+        if (FocusScope::Top() == nullptr) {
+            FocusRing::SetFocused(nullptr);
+        }
         return;
     }
     Selectable* current = FocusRing::focused();
