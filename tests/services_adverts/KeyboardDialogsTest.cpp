@@ -1,9 +1,9 @@
 // The keys as a player uses them on the screens the program builds, banner and question
 // reports in: a dialog that opens takes the focus on the button that leads on, so Enter, Enter
 // answers and goes to the next question; Tab stays inside an open dialog; Back answers the
-// leave-game question with no; a screen opened with the keys has its first control focused; a
-// quick Shift+Tab goes back although Shift is let go before the frame; the selected question
-// type carries a badge the focus ring does not.
+// leave-game question with no and the focus goes back where it was; a screen opened with the keys
+// has its first control focused; a quick Shift+Tab goes back although Shift is let go before the
+// frame; the selected question type carries a badge the focus ring does not.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -142,6 +142,7 @@ TEST_F(KeyboardDialogs, TabAndShiftTabStayInsideTheRoundOverDialog) {
 TEST_F(KeyboardDialogs, BackOpensTheLeaveGameQuestionFocusedOnYesAndBackAgainClosesIt) {
     ASSERT_TRUE(ads_.player->started);
     StartGame();
+    const engine::GameObject* focusedBefore = Focused();
     Key(engine::KeyCode::Escape);
     ASSERT_TRUE(StepUntilVisible(SURE_YES));
     Driver().Step(2);
@@ -153,6 +154,7 @@ TEST_F(KeyboardDialogs, BackOpensTheLeaveGameQuestionFocusedOnYesAndBackAgainClo
     Key(engine::KeyCode::Escape);
     Driver().Step(2);
     EXPECT_FALSE(Driver().IsVisible(SURE));
+    EXPECT_EQ(Focused(), focusedBefore);  // back where it was
     EXPECT_TRUE(testing::QuestionRunning());
     EXPECT_FALSE(testing::GameController()->gameState->isGameOver());
 }
