@@ -244,9 +244,7 @@ void KeyboardNavigation::Route(const InputState& keys, UiEventRouter& router) {
         return;
     }
     if (controls.empty()) {
-        if (FocusScope::Top() == nullptr) {
-            FocusRing::SetFocused(nullptr);
-        }
+        FocusRing::SetFocused(nullptr);
         return;
     }
     Selectable* current = FocusRing::focused();

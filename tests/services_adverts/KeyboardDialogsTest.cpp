@@ -91,6 +91,21 @@ protected:
         ASSERT_TRUE(ads_.player->StepUntilShown(Nav::GAME_SCENE));
         ASSERT_TRUE(ads_.player->StepUntil(testing::QuestionRunning));
     }
+    // Every question answered with 1 and Enter, each round-over dialog left with Enter alone.
+    void PlayToTheEndWithDigitAndEnter() const {
+        for (int question = 1; question <= QUESTIONS; ++question) {
+            SCOPED_TRACE(question);
+            ASSERT_TRUE(ads_.player->StepUntil(testing::QuestionRunning));
+            ASSERT_EQ(QuestionIndex(), question - 1);
+            Key(engine::KeyCode::Alpha1);
+            Key(engine::KeyCode::Return);
+            const std::string& leadOn = question < QUESTIONS ? ROUND_OVER_OK : ROUND_OVER_SUMMARY;
+            ASSERT_TRUE(StepUntilVisible(leadOn));
+            Driver().Step(2);
+            EXPECT_TRUE(FocusIsOn(leadOn));
+            Key(engine::KeyCode::Return);
+        }
+    }
     int QuestionIndex() const { return testing::GameController()->gameState->currentQuestionIndex; }
     std::size_t StoredReports() const {
         return QuestionReportFile(ads_.player->files.data() / QuestionReportFile::FILE_NAME)
@@ -104,18 +119,7 @@ protected:
 TEST_F(KeyboardDialogs, EnterEnterGoesFromQuestionToQuestionAndToTheSummaryWithoutAReport) {
     ASSERT_TRUE(ads_.player->started);
     StartGame();
-    for (int question = 1; question <= QUESTIONS; ++question) {
-        SCOPED_TRACE(question);
-        ASSERT_TRUE(ads_.player->StepUntil(testing::QuestionRunning));
-        ASSERT_EQ(QuestionIndex(), question - 1);
-        Key(engine::KeyCode::Alpha1);
-        Key(engine::KeyCode::Return);
-        const std::string& leadOn = question < QUESTIONS ? ROUND_OVER_OK : ROUND_OVER_SUMMARY;
-        ASSERT_TRUE(StepUntilVisible(leadOn));
-        Driver().Step(2);
-        EXPECT_TRUE(FocusIsOn(leadOn));
-        Key(engine::KeyCode::Return);
-    }
+    PlayToTheEndWithDigitAndEnter();
     EXPECT_TRUE(ads_.player->StepUntilShown(Nav::SUMMARY_SCENE));
     EXPECT_EQ(StoredReports(), 0u);
 }
