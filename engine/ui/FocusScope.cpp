@@ -16,6 +16,13 @@ std::vector<WeakRef<FocusScope>>& OpenScopes() {
     return scopes;
 }
 
+// Drops the scope from the open ones, with any that were destroyed.
+void Unlist(const FocusScope* scope) {
+    std::erase_if(OpenScopes(), [scope](const WeakRef<FocusScope>& open) {
+        return !open || open.Get() == scope;
+    });
+}
+
 bool IsUnder(const GameObject& object, const GameObject& root) {
     for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
         if (at == &root) {
@@ -42,16 +49,14 @@ std::vector<Selectable*> FocusScope::mainControls() const {
 }
 
 FocusScope* FocusScope::Top() {
-    auto& scopes = OpenScopes();
-    std::erase_if(scopes, [](const WeakRef<FocusScope>& scope) { return !scope; });
+    Unlist(nullptr);
+    const auto& scopes = OpenScopes();
     return scopes.empty() ? nullptr : scopes.back().Get();
 }
 
 void FocusScope::OnEnable() {
-    auto& scopes = OpenScopes();
-    std::erase_if(
-        scopes, [this](const WeakRef<FocusScope>& scope) { return !scope || scope.Get() == this; });
-    scopes.emplace_back(this);
+    Unlist(this);
+    OpenScopes().emplace_back(this);
     Selectable* focused = FocusRing::focused();
     focusBefore_ = focused != nullptr && !IsUnder(focused->gameObject(), gameObject())
                        ? WeakRef<Selectable>(focused)
@@ -60,9 +65,7 @@ void FocusScope::OnEnable() {
 }
 
 void FocusScope::OnDisable() {
-    std::erase_if(OpenScopes(), [this](const WeakRef<FocusScope>& scope) {
-        return !scope || scope.Get() == this;
-    });
+    Unlist(this);
     waiting_ = false;
     const Selectable* focused = FocusRing::focused();
     Selectable* before = focusBefore_.Get();
