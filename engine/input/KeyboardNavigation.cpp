@@ -10,6 +10,7 @@
 #include "engine/input/KeyShortcut.h"
 #include "engine/input/UiEventRouter.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/FocusScope.h"
@@ -150,6 +151,17 @@ std::optional<Move> MoveFrom(const InputState& keys) {
     return std::nullopt;
 }
 
+// The control's screen is up: its outermost canvas is shown.
+bool OnAShownCanvas(const Selectable& control) {
+    const GameObject* screen = nullptr;
+    for (const GameObject* at = &control.gameObject(); at != nullptr; at = at->parent()) {
+        if (at->GetComponent<Canvas>() != nullptr) {
+            screen = at;
+        }
+    }
+    return screen != nullptr && screen->activeInHierarchy();
+}
+
 void Focus(Selectable* control) {
     FocusRing::SetFocused(control);
     FocusRing::SetShown(true);
@@ -214,11 +226,12 @@ void KeyboardNavigation::Settle() {
         return;
     }
     const Selectable* current = FocusRing::focused();
-    if (!FocusRing::isShown() ||
-        (current != nullptr && current->gameObject().activeInHierarchy())) {
+    if (!FocusRing::isShown() || (current != nullptr && OnAShownCanvas(*current))) {
         return;
     }
-    // The focus went with the screen that held it: the keys go on on the screen now shown.
+    // The focus went with the screen that held it: the keys go on on the screen now shown. A
+    // control hidden on a screen still up keeps it, so the next key shows where it is instead
+    // of pressing a control the player never saw focused.
     const std::vector<Selectable*> controls = FocusableControls();
     if (!controls.empty()) {
         Focus(controls.front());

@@ -73,8 +73,17 @@ void FocusScope::OnDisable() {
     if (focused != nullptr && !IsUnder(focused->gameObject(), gameObject())) {
         return;  // the focus already left (another scope took it)
     }
-    FocusRing::SetFocused(before != nullptr && before->gameObject().activeInHierarchy() ? before
-                                                                                        : nullptr);
+    if (before != nullptr && before->gameObject().activeInHierarchy()) {
+        FocusRing::SetFocused(before);
+        return;
+    }
+    FocusRing::SetFocused(nullptr);
+    if (!gameObject().activeSelf()) {
+        // Closed on a screen still up, with nowhere to go back to: the next key shows the ring
+        // on the screen's first control, rather than Enter pressing a control the player never
+        // saw focused. (When the screen goes, the next one's first control takes the focus.)
+        FocusRing::SetShown(false);
+    }
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ class Selectable;
 // A modal part of a screen, a dialog: while it is open (its object active) the keyboard focus
 // stays inside it, and when it opens it takes the focus on its main control, so that Enter
 // presses that control and not the one left covered behind it. When it closes, the focus goes
-// back to the control that had it before, when that is still shown. Of several open scopes
+// back to the control that had it before, when that is still shown (else the ring hides until
+// the next key). Of several open scopes
 // the one opened last holds the focus. The keyboard navigation reads the scopes; a scope only
 // keeps the record. Main thread only.
 class FocusScope final : public Component {
