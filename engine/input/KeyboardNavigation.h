@@ -22,14 +22,16 @@ class KeyboardNavigation {
 public:
     // Settles the focus, then acts on this frame's key downs.
     void Route(const InputState& keys, UiEventRouter& router);
-    // Gives the focus to a dialog that opened, or to the screen shown after the focused
-    // control's screen went; called by Route every frame.
-    static void Settle();
 
     // The controls that can take the focus now, in reading order (only those of the open
     // FocusScope while one is open).
     static std::vector<Selectable*> FocusableControls();
     static bool CanTakeFocus(const Selectable& control);
+
+private:
+    // Gives the focus to a dialog that opened, or to the screen shown after the focused
+    // control's screen went.
+    static void Settle();
 };
 
 }  // namespace engine
