@@ -70,8 +70,8 @@ void FocusScope::OnDisable() {
     const Selectable* focused = FocusRing::focused();
     Selectable* before = focusBefore_.Get();
     focusBefore_.Reset();
-    if (focused != nullptr && !IsUnder(focused->gameObject(), gameObject())) {
-        return;  // the focus already left (another scope took it)
+    if (focused == nullptr || !IsUnder(focused->gameObject(), gameObject())) {
+        return;  // the focus is not in here (never taken, or another scope has it)
     }
     if (before != nullptr && before->gameObject().activeInHierarchy()) {
         FocusRing::SetFocused(before);
