@@ -1,6 +1,7 @@
 // The program: a phone-shaped window by default, or the headless driver running a script.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/testing/ScriptRunner.h"
 #include "engine/testing/WindowLoop.h"
 #include "menus/NoPortraitsNotice.h"
+#include "menus/StoreLinks.h"
 #include "screens/LoadingScene.h"
 #include "services/adverts/AdMobManager.h"
 
@@ -52,6 +54,15 @@ engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
         engine.earlyPictures = Kestrova::SplashPictureFiles();  // the splash comes first
     }
     return engine;
+}
+
+// "  NAME = value" a line, for --version --verbose.
+std::string BuildSettingsText() {
+    std::string text = "build settings:\n";
+    for (const Kestrova::BuildSetting& setting : Kestrova::BuildSettings()) {
+        text += "  " + setting.name + " = " + std::string(setting.value) + "\n";
+    }
+    return text;
 }
 
 int RunHeadless(const Options& options) {
@@ -120,6 +131,9 @@ int main(int argc, char** argv) {
     if (options.showVersion) {
         const std::string_view version = engine::Application::version();
         std::printf("kestrova %.*s\n", static_cast<int>(version.size()), version.data());
+        if (options.verbose) {
+            std::printf("%s", BuildSettingsText().c_str());
+        }
         return 0;
     }
     Kestrova::App::GameServices services(options.dataDir);
