@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/GameServices.h"
 #include "app/SceneRegistry.h"
+#include "app/ScreenshotTool.h"
 #include "app/SoakRun.h"
 #include "app/StoreScreenshots.h"
 #include "app/WindowSizeStore.h"
@@ -76,6 +77,9 @@ int RunHeadless(const Options& options) {
         engine::Debug::LogError("kestrova: the first scene did not load");
         return 1;
     }
+    if (options.screenshotTool) {
+        Kestrova::App::AddScreenshotToolWithPanel(options);
+    }
     if (options.soakGames > 0) {
         return Kestrova::App::RunSoak(*driver, options);
     }
@@ -105,7 +109,13 @@ int RunWindow(const Options& options) {
     };
     loop.onEngineStarted = [&options] {
         Kestrova::App::RegisterScenes(options.language);
-        return Kestrova::App::StartFirstScreen(options);
+        if (!Kestrova::App::StartFirstScreen(options)) {
+            return false;
+        }
+        if (options.screenshotTool) {
+            Kestrova::App::AddScreenshotToolWithPanel(options);
+        }
+        return true;
     };
     if (options.quitWhenShown) {
         loop.quitWhen = [&options] { return Kestrova::App::FirstSceneShown(options); };
