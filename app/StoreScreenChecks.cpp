@@ -42,6 +42,7 @@ constexpr KeyedLabel KEYED_LABELS[] = {
     {"GalleryScene", "GalleryCanvas/TopBar/Row/Title", "galleryUnlocked"},
     {"PrivacyPolicyScene", "PrivacyPolicyCanvas/TopBar/Row/Title", "privatePolicyTitle"},
     {"MoreGamesScene", "MoreGamesCanvas/TopBar/Row/Title", "more_games"},
+    {"SummaryScene", "SummaryCanvas/TopBar/Row/Title", "summary"},
 };
 
 // Dialogs a player has answered before a screen is pictured.
