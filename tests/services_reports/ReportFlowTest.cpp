@@ -264,6 +264,30 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+TEST_F(ReportFlow, TwoMailsOfTheSameReportsClearThemOnce) {
+    MenuPlayer player(WithReports("en"));
+    ASSERT_TRUE(player.started);
+    for (std::int32_t person = 100; person < 120; ++person) {
+        ASSERT_TRUE(Reports(player).Append(Reported(person)));
+    }
+    const std::size_t carried = ReportMail::Compose(Reports(player).Load()).included;
+    ASSERT_LT(carried, 10u);  // the rest is kept for the next mail
+    ToTheMailButton(player);
+    // A mail program that takes a moment: the second press comes before the first answer.
+    test_support::TempFolder folder;
+    const auto script = folder.Write("opener.sh", "#!/bin/sh\nsleep 0.3\nexit 0\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    engine::Application::SetUrlOpener(script.string());
+    ASSERT_TRUE(player.driver->Tap(MAIL_BUTTON));
+    ASSERT_TRUE(player.driver->Tap(MAIL_BUTTON));
+    ASSERT_TRUE(StepUntilAnswered(player, [&] {
+        return player.log.Count(engine::LogLevel::Info, "reports went with the mail") >= 1;
+    }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the second answer too
+    player.driver->Step(2);
+    EXPECT_EQ(Reports(player).Load().size(), 20u - carried);
+}
+
 TEST_F(ReportFlow, AMailCarriesTheReportsThatFitAndTheNextMailTheRest) {
     MenuPlayer player(WithReports("en"));
     ASSERT_TRUE(player.started);
