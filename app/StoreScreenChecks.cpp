@@ -23,7 +23,6 @@ namespace {
 
 using engine::Format;
 
-constexpr std::string_view ELLIPSIS = "\xE2\x80\xA6";
 // The more-games rows' text before a row is filled.
 constexpr std::string_view UNFILLED_GAME_NAME = "Game";
 
@@ -50,18 +49,6 @@ constexpr KeyedLabel ANSWERED_DIALOGS[] = {
     {"MainMenuScene", "MainMenuCanvas/PrivatePolicyDialog", ""},
 };
 
-// A label may show its text shortened to fit, ending in an ellipsis.
-bool Shows(std::string_view shown, std::string_view expected) {
-    if (shown == expected) {
-        return true;
-    }
-    if (!shown.ends_with(ELLIPSIS) || shown.size() <= ELLIPSIS.size()) {
-        return false;
-    }
-    shown.remove_suffix(ELLIPSIS.size());
-    return expected.starts_with(shown);
-}
-
 std::string LanguageText(std::string_view key) {
     const LanguageManager* manager = LanguageManager::Instance();
     return manager != nullptr ? manager->GetLangString(key) : std::string();
@@ -80,7 +67,8 @@ void CheckKeyedLabels(const engine::testing::HeadlessDriver& driver, const std::
         const std::string path = scene + "/" + std::string(label.path);
         const std::string expected = LanguageText(label.key);
         const std::string shown = driver.GetText(path).value_or("<missing>");
-        if (expected.empty() || !Shows(shown, expected)) {
+        // Whole: a title cut to fit is a fault a store picture must not show.
+        if (expected.empty() || shown != expected) {
             faults.push_back(Format("{0} shows \"{1}\", not \"{2}\" (key {3})", path, shown,
                                     expected, label.key));
         }

@@ -2,7 +2,8 @@
 // What a store picture of a screen must show, checked on the screen's objects before its
 // pictures are taken (no text recognition): its title and key labels in the language shown,
 // the content the player's way in brings (gallery rows, more-games rows with their logos, the
-// privacy text), and no dialog that a player would have answered already.
+// privacy text), and no dialog that a player would have answered already. Titles must show
+// whole: one cut to fit is a fault of the picture.
 
 #include <string>
 #include <vector>
