@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "core/GameLanguages.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifetime.h"
 #include "localisation/ObjAdressType.h"
 #include "tools/screenshots/ScreenshotControlPanel.h"
 #include "tools/screenshots/ScreenshotScript.h"
@@ -31,6 +32,9 @@ std::vector<std::string> DefaultStoreLanguages() {
 
 ScreenshotScript& AddScreenshotTool(const Options& options) {
     engine::GameObject& host = engine::GameObject::Create("ScreenshotTool");
+    // At once, not at its Start: the program may add it while a first scene replaces the one
+    // it was made in.
+    engine::DontDestroyOnLoad(host);
     auto& tool = host.AddComponent<ScreenshotScript>();
     const std::vector<StoreSize> sizes =
         options.screenshotSizes.empty() ? DefaultStoreSizes() : options.screenshotSizes;

@@ -75,13 +75,16 @@ int RunHeadless(const Options& options) {
         return 1;
     }
     Kestrova::App::RegisterScenes(options.language);
-    if (!Kestrova::App::StartFirstScreen(options) ||
-        !Kestrova::App::WaitForFirstScene(*driver, options)) {
+    if (!Kestrova::App::StartFirstScreen(options)) {
         engine::Debug::LogError("kestrova: the first scene did not load");
         return 1;
     }
     if (options.screenshotTool) {
-        Kestrova::App::AddScreenshotToolWithPanel(options);
+        Kestrova::App::AddScreenshotToolWithPanel(options);  // as in the window
+    }
+    if (!Kestrova::App::WaitForFirstScene(*driver, options)) {
+        engine::Debug::LogError("kestrova: the first scene did not load");
+        return 1;
     }
     if (options.soakGames > 0) {
         return Kestrova::App::RunSoak(*driver, options);
