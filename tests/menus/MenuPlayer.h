@@ -65,6 +65,9 @@ public:
         // Registers screens over the stand-ins (after the scene flow's own scenes).
         std::function<void()> registerScreens;
         bool waitForMenu = true;
+        // Frames each scene load takes at least (the engine's default is one, so a load's
+        // progress otherwise moves only as fast as the picture workers decode).
+        int loadFrames = 1;
     };
 
     MenuPlayer() : MenuPlayer(Setup{}) {}
@@ -83,6 +86,9 @@ public:
         options.dataDir = files.data();
         options.stepSeconds = 1.f / 30.f;
         driver = engine::testing::HeadlessDriver::Start(options);
+        if (driver != nullptr) {
+            engine::SceneManager::SetLoadFrames(setup.loadFrames);
+        }
         RegisterMainMenuScene();
         RegisterScreenScenes();
         if (setup.registerScreens) {
