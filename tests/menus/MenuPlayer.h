@@ -131,15 +131,11 @@ public:
         return shown;
     }
 
+    // Until done() holds, for limitSeconds of game time (longer while a load waits on its
+    // workers, see test_support::StepUntil).
     bool StepUntil(const std::function<bool()>& done, double limitSeconds = 5.0) {
-        const double start = engine::Time::unscaledTime();
-        while (!done()) {
-            if (engine::Time::unscaledTime() - start > limitSeconds) {
-                return false;
-            }
-            driver->Step();
-        }
-        return true;
+        const auto frames = static_cast<int>(limitSeconds / driver->stepSeconds()) + 1;
+        return test_support::StepUntil(*driver, done, frames);
     }
     // Until the loader is idle with the scene shown, and one frame more for it to settle.
     bool StepUntilShown(std::string_view sceneName, double limitSeconds = 5.0) {
