@@ -3,7 +3,7 @@
 # headless games on one data folder (store saves, level unlocks, game-over bookkeeping). After
 # each kill the store must load whole (nothing set aside as damaged), the stored progress must
 # add up (all games = clear wins + normal wins + losses ...) and no counter may go back.
-# The player is told the right answer in KILLTEST_RIGHT_ANSWERS percent of its moves (90 by
+# The player is told the right answer in KILLTEST_RIGHT_ANSWERS percent of its moves (95 by
 # default; 0: a blind player), so kills land in wins, level unlocks and purchases too; once
 # every level is open, a new player starts on a fresh data folder. The end reports the games
 # won, the levels unlocked and bought that the data folders kept.
@@ -17,7 +17,7 @@ if [ -z "${KILLTEST_NO_BUILD:-}" ]; then
     cmake --build --preset "$preset" -j "${KILLTEST_BUILD_JOBS:-6}" --target kestrova >/dev/null
 fi
 game=${KILLTEST_GAME:-build/$preset/app/kestrova}
-right_answers=${KILLTEST_RIGHT_ANSWERS:-90}
+right_answers=${KILLTEST_RIGHT_ANSWERS:-95}
 data=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-kill.XXXXXX")
 trap 'rm -rf "$data"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -35,7 +35,8 @@ for ((i = 1; i <= kills; i++)); do
     ((i % 2 == 0)) && start=(--game free)
     hint=()
     ((right_answers > 0)) && hint=(--right-answers "$right_answers")
-    "$game" --headless --data-dir "$data" "${start[@]}" --soak 1000000 --seed "$i" "${hint[@]}" \
+    "$game" --headless --size 270x480 --data-dir "$data" "${start[@]}" --soak 1000000 --seed "$i" \
+        "${hint[@]}" \
         >/dev/null 2>"$data/run.err" &
     pid=$!
     # Somewhere between start-up and a few games in.
