@@ -2,6 +2,14 @@
 // The game journal: every finished game with its questions and answers, in an SQLite file of
 // its own in the data folder (WAL, one transaction per game). A file that is not a readable
 // journal is set aside beside it with a log line and a new journal starts. Main thread only.
+//
+// What a game costs does not grow with the journal: opening reads only the tables' newest
+// pages (a damaged page elsewhere is found when a statement meets it, and set aside then),
+// reads go by index, and the journal keeps the last MAX_GAMES games (the oldest are dropped a
+// tenth of the limit at a time, DROP_BATCH at most, with a log line). Another program holding the
+// journal makes a write wait BUSY_TIMEOUT_MS at most: the game waits in memory and goes with the
+// next one.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -27,23 +35,39 @@ public:
     };
 
     static constexpr const char* FILE_NAME = "journal.sqlite";
+    // Thirteen years of ten games a day (about 32 MB); the game reads only the last few.
+    static constexpr std::int64_t MAX_GAMES = 50000;
+    static constexpr std::int64_t DROP_BATCH = 200;
+    static constexpr int BUSY_TIMEOUT_MS = 50;
+    // Games kept in memory while the journal cannot be written; the oldest go past this.
+    static constexpr std::size_t MAX_WAITING_GAMES = 100;
 
-    explicit GameJournal(std::filesystem::path file);
+    explicit GameJournal(std::filesystem::path file, std::int64_t maxGames = MAX_GAMES);
     GameJournal(const GameJournal&) = delete;
     GameJournal& operator=(const GameJournal&) = delete;
 
-    // Appends one game whole or not at all; false (with a log line) when it could not.
+    // Appends one game whole or not at all, after the games still waiting; false (with a log
+    // line) when it could not be written now, and then it waits for the next one.
     bool Append(const Game& game);
-    // The last count games, newest first.
+    // The last count games, newest first, the waiting ones included.
     std::vector<Game> LastGames(std::int32_t count);
 
 private:
     bool Open();
     bool OpenOnce(int& sqliteError);
     void SetAside(int sqliteError);
+    // A statement met damage: the file goes aside and a new journal is opened.
+    bool StartAfresh(int sqliteError);
+    // Writes the waiting games and drops the oldest past the limit, in one transaction; the
+    // SQLite result (extended) code.
+    int WriteWaiting();
+    int DropOldest(sqlite3* db);
+    int ReadLastGames(std::int32_t count, std::vector<Game>& games);
 
     std::filesystem::path file;
+    std::int64_t maxGames;
     SQLiter::detail::ConnectionHandle connection;
+    std::vector<Game> waiting;  // oldest first
 };
 
 }  // namespace Kestrova
