@@ -5,7 +5,8 @@
 # add up (all games = clear wins + normal wins + losses ...) and no counter may go back.
 # The player is told the right answer in KILLTEST_RIGHT_ANSWERS percent of its moves (95 by
 # default; 0: a blind player), so kills land in wins, level unlocks and purchases too; once
-# every level is open, a new player starts on a fresh data folder. The end reports the games
+# every level is open, or after KILLTEST_KILLS_PER_PLAYER kills (100), a new player starts on a
+# fresh data folder (the later levels open slowly, the first ones quickly). The end reports the games
 # won, the levels unlocked and bought that the data folders kept.
 #   scripts/killtest.sh N [PRESET]     (PRESET: debug by default)
 set -euo pipefail
@@ -29,6 +30,8 @@ done_wins=0 done_unlocks=0 done_purchases=0
 wins=0 unlocks=0 purchases=0
 last_kept="wins 0, unlocks 0, purchases 0"
 all_levels_open=9
+kills_per_player=${KILLTEST_KILLS_PER_PLAYER:-100}
+player_kills=0
 for ((i = 1; i <= kills; i++)); do
     # Every other run starts in a free game, so more kills land in games and their ends.
     start=()
@@ -83,12 +86,14 @@ for ((i = 1; i <= kills; i++)); do
     if ((i % 50 == 0)); then
         echo "killtest: $i kills, player $players: $summary; all players: wins $wins, unlocks $unlocks, purchases $purchases"
     fi
-    if ((kept_unlocks >= all_levels_open && i < kills)); then
+    player_kills=$((player_kills + 1))
+    if (((kept_unlocks >= all_levels_open || player_kills >= kills_per_player) && i < kills)); then
         # Nothing more to unlock here: a new player on a fresh data folder.
         done_wins=$wins done_unlocks=$unlocks done_purchases=$purchases
         rm -rf "$data"
         data=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-kill.XXXXXX")
-        players=$((players + 1)) last_games=0 last_kept="wins 0, unlocks 0, purchases 0"
+        players=$((players + 1)) player_kills=0 last_games=0
+        last_kept="wins 0, unlocks 0, purchases 0"
     fi
 done
 echo "killtest: $kills kills survived ($mid_game of them before a game more was counted);" \
