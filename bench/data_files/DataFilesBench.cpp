@@ -184,14 +184,24 @@ bool WriteJournal(const std::filesystem::path& file, std::int64_t games) {
     return written;
 }
 
+// The journal in the folder at the benchmark's size; empty (the benchmark skipped) when it
+// could not be written.
+std::filesystem::path JournalOfSize(benchmark::State& state, const BenchFolder& folder) {
+    const std::filesystem::path file = folder.path() / GameJournal::FILE_NAME;
+    if (!WriteJournal(file, Scaled(state, USUAL_GAMES))) {
+        state.SkipWithError("the journal could not be written");
+        return {};
+    }
+    return file;
+}
+
 // A game's start after the program started: the journal opened and the last games read (the
 // persons asked lately, which a new free game avoids).
 void BM_JournalGameStart(benchmark::State& state) {
     Silence();
     const BenchFolder folder;
-    const std::filesystem::path file = folder.path() / GameJournal::FILE_NAME;
-    if (!WriteJournal(file, Scaled(state, USUAL_GAMES))) {
-        state.SkipWithError("the journal could not be written");
+    const std::filesystem::path file = JournalOfSize(state, folder);
+    if (file.empty()) {
         return;
     }
     for (auto _ : state) {
@@ -206,9 +216,8 @@ BENCHMARK(BM_JournalGameStart)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
 void BM_JournalGameOver(benchmark::State& state) {
     Silence();
     const BenchFolder folder;
-    const std::filesystem::path file = folder.path() / GameJournal::FILE_NAME;
-    if (!WriteJournal(file, Scaled(state, USUAL_GAMES))) {
-        state.SkipWithError("the journal could not be written");
+    const std::filesystem::path file = JournalOfSize(state, folder);
+    if (file.empty()) {
         return;
     }
     GameJournal journal(file);
@@ -227,9 +236,8 @@ BENCHMARK(BM_JournalGameOver)->Arg(1)->Arg(100)->Iterations(200)->Unit(benchmark
 void BM_JournalGameOverWhileHeld(benchmark::State& state) {
     Silence();
     const BenchFolder folder;
-    const std::filesystem::path file = folder.path() / GameJournal::FILE_NAME;
-    if (!WriteJournal(file, Scaled(state, USUAL_GAMES))) {
-        state.SkipWithError("the journal could not be written");
+    const std::filesystem::path file = JournalOfSize(state, folder);
+    if (file.empty()) {
         return;
     }
     GameJournal journal(file);

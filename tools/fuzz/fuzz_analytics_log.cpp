@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,27 +11,8 @@
 #include "engine/sdk/AnalyticsLine.h"
 #include "tools/fuzz/FuzzFolder.h"
 
-namespace {
-
 using engine::sdk::Analytics;
 using engine::sdk::AnalyticsLine;
-
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::filesystem::path> AsideFiles(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with("analytics.jsonl.damaged-")) {
-            aside.push_back(entry.path());
-        }
-    }
-    return aside;
-}
-
-}  // namespace
 
 // An analytics log found in the data folder, whatever its bytes: every event read back writes
 // the same event again; the next event is appended after a log whose every line reads back,
@@ -56,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Analytics::Close();
     Analytics::LogEvent("fuzz", "p", 1);
     Analytics::Close();
-    const std::string after = ReadBytes(log);
-    const auto aside = AsideFiles(folder);
+    const std::string after = fuzz::ReadBytes(log);
+    const auto aside = fuzz::DamagedFiles(folder);
     if (!aside.empty()) {
-        if (aside.size() != 1 || ReadBytes(aside[0]) != bytes ||
+        if (aside.size() != 1 || fuzz::ReadBytes(aside[0]) != bytes ||
             Analytics::ReadLog(log).size() != 1) {
             __builtin_trap();
         }

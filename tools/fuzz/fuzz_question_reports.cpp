@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,21 +11,6 @@
 namespace {
 
 using Kestrova::QuestionReportFile;
-
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::filesystem::path> AsideFiles(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
-            aside.push_back(entry.path());
-        }
-    }
-    return aside;
-}
 
 Kestrova::Dialogs::QuestionReport NewReport() {
     Kestrova::Dialogs::QuestionReport report;
@@ -70,11 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         }
     }
-    const auto aside = AsideFiles(folder);
-    if (aside.size() > 1 || (aside.size() == 1 && ReadBytes(aside[0]) != bytes)) {
+    const auto aside = fuzz::DamagedFiles(folder);
+    if (aside.size() > 1 || (aside.size() == 1 && fuzz::ReadBytes(aside[0]) != bytes)) {
         __builtin_trap();
     }
-    if (file.Load() != entries || AsideFiles(folder).size() != aside.size()) {
+    if (file.Load() != entries || fuzz::DamagedFiles(folder).size() != aside.size()) {
         __builtin_trap();
     }
     if (!file.Append(NewReport())) {
@@ -82,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<QuestionReportFile::Entry> after = file.Load();
     if (after.size() != entries.size() + 1 || after.back().report != NewReport() ||
-        AsideFiles(folder).size() != aside.size()) {
+        fuzz::DamagedFiles(folder).size() != aside.size()) {
         __builtin_trap();
     }
     return 0;
