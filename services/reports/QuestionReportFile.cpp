@@ -10,8 +10,10 @@
 #include <utility>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/DamagedFileName.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/StorageProblems.h"
 #include "engine/platform/detail/FileDescriptor.h"
 #include "engine/platform/detail/FileIo.h"
 #include "engine/sdk/AnalyticsLine.h"
@@ -87,6 +89,7 @@ bool AppendAndSync(const std::filesystem::path& path, std::string_view data, std
     engine::detail::FileDescriptor fd(
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
     if (!fd.IsOpen()) {
+        engine::ReportStorageError(errno);
         error = std::strerror(errno);
         return false;
     }
@@ -96,12 +99,14 @@ bool AppendAndSync(const std::filesystem::path& path, std::string_view data, std
             continue;
         }
         if (written <= 0) {
+            engine::ReportStorageError(errno);
             error = std::strerror(errno);
             return false;
         }
         data.remove_prefix(static_cast<std::size_t>(written));
     }
     if (::fsync(fd.get()) != 0 || !fd.Close()) {
+        engine::ReportStorageError(errno);
         error = std::strerror(errno);
         return false;
     }
@@ -176,8 +181,11 @@ bool QuestionReportFile::Append(const Dialogs::QuestionReport& report) {
     const std::string line = FormatLine(entry) + "\n";
     std::string error;
     std::optional<engine::detail::FileTail> end = engine::detail::ReadFileTail(file, 1, error);
-    if (end && end->bytes != "" && end->bytes != "\n") {
-        // A cut last line must go before a new line is put after it: the whole check.
+    std::error_code statusError;
+    const bool found = std::filesystem::exists(std::filesystem::symlink_status(file, statusError));
+    if (end ? end->bytes != "" && end->bytes != "\n" : found) {
+        // A cut last line must go before a new line is put after it, and anything in the way
+        // of the file out of it: the whole check.
         Load();
         end = engine::detail::ReadFileTail(file, 1, error);
     }
@@ -212,7 +220,8 @@ bool QuestionReportFile::DropOldestAndAppend(const Entry& entry) {
 std::vector<QuestionReportFile::Entry> QuestionReportFile::Load() {
     std::vector<Entry> entries;
     std::error_code statusError;
-    if (!std::filesystem::exists(file, statusError)) {
+    if (!engine::MoveAsideWhenInTheWay(OWNER, file) ||
+        !std::filesystem::exists(file, statusError)) {
         return entries;
     }
     std::string error;
@@ -238,6 +247,11 @@ std::vector<QuestionReportFile::Entry> QuestionReportFile::Load() {
             damage = Format("line {0}: {1}", lineNumber, error);
         }
         rest.remove_prefix(end + 1);
+    }
+    // A kill cuts only a line written after whole ones; bytes without any line break are not
+    // a report file at all.
+    if (cut && damage.empty() && rest.size() == tail->bytes.size()) {
+        damage = "no line of it ends";
     }
     const bool pastLimit = tail->Skipped() > 0;
     if (pastLimit && damage.empty()) {
