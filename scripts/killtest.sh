@@ -6,8 +6,9 @@
 # The player is told the right answer in KILLTEST_RIGHT_ANSWERS percent of its moves (95 by
 # default; 0: a blind player), so kills land in wins, level unlocks and purchases too; once
 # every level is open, or after KILLTEST_KILLS_PER_PLAYER kills (100), a new player starts on a
-# fresh data folder (the later levels open slowly, the first ones quickly). The end reports the games
-# won, the levels unlocked and bought that the data folders kept.
+# fresh data folder (the later levels open slowly, the first ones quickly). Every kill also
+# checks that the games won, levels unlocked and levels bought that the folder kept never go
+# back; the end reports their totals over all players.
 #   scripts/killtest.sh N [PRESET]     (PRESET: debug by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
