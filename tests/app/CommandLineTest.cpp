@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgsCase{"RendererWithoutValue", {"--renderer"}},
                     BadArgsCase{"RightAnswersWithoutSoak", {"--right-answers", "50"}},
                     BadArgsCase{"RightAnswersOverAll",
-                                {"--headless", "--soak", "5", "--right-answers", "101"}}),
+                                {"--headless", "--soak", "5", "--right-answers", "101"}},
+                    BadArgsCase{"VerboseWithoutVersion", {"--verbose"}},
+                    BadArgsCase{"ToolAndStoreRun", {"--screenshot-tool", "--screenshots", "s"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ReadsADriverRun) {
@@ -74,6 +76,8 @@ TEST(CommandLine, TheHelpTextListsEveryOptionThatIsRead) {
         {"--screenshot-sizes", "540x960"},
         {"--screenshot-screens", "MainMenuScene"},
         {"--renderer", "software"},
+        {"--verbose", "--version"},
+        {"--screenshot-tool"},
     };
     const std::string usage = Kestrova::App::UsageText("kestrova");
     for (const auto& args : options) {
