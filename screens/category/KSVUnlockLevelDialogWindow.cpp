@@ -9,6 +9,7 @@
 #include "core/KSVGamePointsHelper.h"
 #include "core/KSVGameState.h"
 #include "core/LevelType.h"
+#include "core/RewardedAdRequester.h"
 #include "core/TextLookup.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Debug.h"
@@ -140,6 +141,7 @@ void KSVUnlockLevelDialogWindow::OKUnlockLevel(std::int32_t price, std::int32_t 
 
 void KSVUnlockLevelDialogWindow::WatchRewardedAd() {
     const UnlockDialogHooks& hooks = UnlockDialogHooks::Current();
+    RewardedAdRequester::Claim(instanceId());
     if (testWatchRewardedAdActionAlwaysEnabled) {
         if (hooks.giveRewardedAd) {
             hooks.giveRewardedAd();
@@ -194,7 +196,7 @@ void KSVUnlockLevelDialogWindow::OnRewardedAdWatched() {
 }
 
 void KSVUnlockLevelDialogWindow::OnRewardedAdNotReady() {
-    if (!IsDialogOnTheScreen()) {
+    if (!IsDialogOnTheScreen() || !RewardedAdRequester::Owns(instanceId())) {
         return;
     }
     CloseDialog();

@@ -106,6 +106,41 @@ TEST(AdvertScreens, TheUnlockDialogReopensInThePurchaseFormAfterAnAdvertLifts20T
     EXPECT_EQ(ads_.clicks, std::vector<std::string>{"UnlockDialog"});
 }
 
+// No advert to be had, on the level list as the program builds it (the top bar's chip has a
+// reward part of its own): the message's OK brings the unlock dialog back with its offer, and
+// the chip's part leaves the message to the dialog that asked.
+TEST(AdvertScreens, WithNoFillTheUnlockDialogComesBackAfterTheSorryMessage) {
+    AdvertsPlayer ads_(AdvertsPlayer::Setup::WithFill(ads::AdFill::Never()));
+    ASSERT_TRUE(ads_.player->started);
+    ASSERT_TRUE(ads_.driver().Tap(testing::MENU + "LevelsButton"));
+    ASSERT_TRUE(ads_.player->StepUntilShown(Nav::CATEGORY_SCENE));
+    ASSERT_TRUE(
+        ads_.StepUntilReal([] { return !AdvertsPlayer::Manager()->rewardedAd()->IsLoading(); }));
+    ASSERT_TRUE(ads_.driver().Tap(LEVELS + "Levels/Row2/UnlockButton"));
+    ads_.driver().Step(2);
+    ASSERT_TRUE(ads_.driver().IsVisible(LEVELS + "UnlockLevelDialog"));
+    ASSERT_TRUE(ads_.driver().Tap(UNLOCK_WATCH));
+    ads_.driver().Step(3);
+    const std::string sorry = LEVELS + "RewardedAdDialog";
+    ASSERT_TRUE(ads_.driver().IsVisible(sorry));
+    EXPECT_FALSE(ads_.driver().IsVisible(LEVELS + "UnlockLevelDialog"));
+    ASSERT_TRUE(ads_.driver().Tap(sorry + "/Card/YesButton"));
+    ads_.driver().RunFor(0.5);
+    EXPECT_FALSE(ads_.driver().IsVisible(sorry));
+    ASSERT_TRUE(ads_.driver().IsVisible(LEVELS + "UnlockLevelDialog"));
+    EXPECT_EQ(ads_.Text(UNLOCK + "Text"),
+              "You don't have enough diamonds(min. 82) to unlock level 2.");
+    EXPECT_EQ(ads_.clicks, std::vector<std::string>{"UnlockDialog"});
+
+    // The chip's own button still gets its message (without the dialog behind it).
+    ASSERT_TRUE(ads_.driver().Tap(UNLOCK + "YesButton"));
+    ads_.driver().RunFor(0.5);
+    ASSERT_TRUE(ads_.driver().Tap(LEVELS + "TopBar/Row/Trailing/DiamondChip"));
+    ads_.driver().Step(3);
+    EXPECT_TRUE(ads_.driver().IsVisible(sorry));
+    EXPECT_FALSE(ads_.driver().IsVisible(LEVELS + "UnlockLevelDialog"));
+}
+
 // The SDK's reward callback comes while the menu set is being replaced by the game set: the
 // reward is in the store once, at once, and the counters of the screens that show next have it.
 TEST(AdvertScreens, ARewardThatComesWhileTheScreensChangeIsCreditedExactlyOnce) {
