@@ -357,6 +357,22 @@ TEST_F(GameFlowTest, TheQuestionCardShowsItsOwnColourWhileTheQuizIsPrepared) {
     EXPECT_EQ(player.controller()->mainQuestionImage->color().a, 1.f);
 }
 
+// A stored time no setting stands for (an edited or damaged store) plays as the first-start
+// 30 seconds: the question waits for the player instead of being over at once.
+TEST_F(GameFlowTest, AStoredTimeOutOfRangePlaysThirtySecondQuestions) {
+    for (const int stored : {7, -1}) {
+        SCOPED_TRACE(stored);
+        GamePlayer player(QuizDatabase::Fixture);
+        testing::StoreSettings({});
+        engine::PlayerPrefs::SetInt(PrefsManager::KEY_TIMER, stored);
+        ASSERT_TRUE(player.Start(GameStart::Request::Free()));
+        player.driver->RunFor(25.0);
+        EXPECT_FALSE(player.driver->IsVisible(testing::ROUND_OVER_DIALOG));
+        EXPECT_TRUE(player.StepUntil(
+            [&] { return player.driver->IsVisible(testing::ROUND_OVER_DIALOG); }, 6.0));
+    }
+}
+
 TEST_F(GameFlowTest, ADoubleTapOnTheRoundOverOkPicksNothingOnTheNextQuestion) {
     struct Case {
         const char* name;
