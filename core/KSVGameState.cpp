@@ -97,7 +97,10 @@ engine::Toggle* KSVGameState::GetCorrectToggle() const {
 }
 
 bool KSVGameState::isGameOver() const {
-    return currentQuestionIndex + 1 == QuizLength() || healthDiamonds <= 0 || quitIsClicked;
+    // The daily game is the same ten questions for everyone: running out of diamonds does not
+    // cut it short.
+    const bool outOfDiamonds = healthDiamonds <= 0 && rulesSet.variant != GameVariant::DAILY;
+    return currentQuestionIndex + 1 == QuizLength() || outOfDiamonds || quitIsClicked;
 }
 
 bool KSVGameState::isNormalWinner() const {

@@ -302,6 +302,10 @@ void KSVGameSceneController::RoundOver() {
     if (const auto& journal = GameScreenHooks::Current().journalAnswer) {
         journal(*gameState, *scored, secondsTaken);
     }
+    const auto& variantAnswer = GameScreenHooks::Current().variantAnswer;
+    if (variantAnswer && gameState->rulesSet.variant != GameVariant::STANDARD) {
+        variantAnswer(*gameState);
+    }
     {
         // The last answer's gallery entry and the game-over bookkeeping reach the store in one
         // save: a game is counted whole or not at all.
