@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "core/KSVGameState.h"
+#include "database/DatabaseJobHelper.h"
+#include "database/SQLDatabaseManager.h"
 #include "engine/platform/Application.h"
 #include "services/journal/ReviewList.h"
 
@@ -55,7 +59,19 @@ std::vector<std::int32_t> JournalRecorder::RecentlyAskedPersons() {
 }
 
 std::vector<std::int32_t> JournalRecorder::ReviewPersons() {
-    return ReviewList::MissedPersons(Journal().LastGames(ReviewList::GAMES_READ));
+    // Only a person the database has in play can be drawn into the review game. The menu may
+    // come before any screen that made the database manager; it is kept once made.
+    std::unordered_set<std::int32_t> inPlay;
+    const SQLiter::SQLDatabaseManager& database = SQLiter::SQLDatabaseManager::GetOrCreate(
+        std::string(DatabaseJobHelper::MANAGER_OBJECT_NAME));
+    for (const KSVPersonPtr& person : database.GetAllActivePeopleFromDbList()) {
+        if (person) {
+            inPlay.insert(person->id);
+        }
+    }
+    return ReviewList::MissedPersons(
+        Journal().LastGames(ReviewList::GAMES_READ),
+        [&inPlay](std::int32_t personId) { return inPlay.count(personId) > 0; });
 }
 
 GameJournal& JournalRecorder::Journal() {

@@ -18,7 +18,7 @@ public:
     void GameOver(const KSVGameState& state);
     // Every person asked in the last RECENT_GAMES games, each once.
     std::vector<std::int32_t> RecentlyAskedPersons();
-    // The persons of a review game (ReviewList), newest miss first.
+    // The persons of a review game (ReviewList), newest miss first, of those still in play.
     std::vector<std::int32_t> ReviewPersons();
 
     static constexpr std::int32_t RECENT_GAMES = 5;
