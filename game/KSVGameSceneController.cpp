@@ -17,6 +17,7 @@
 #include "engine/platform/Format.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceBatch.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameScreenHooks.h"
@@ -232,6 +233,7 @@ void KSVGameSceneController::ShowCurrentQuestion() {
     }
     SetLabel(roundText, RoundCounterText());
     LayOutBoard(*entry);
+    answersShownAt = engine::Time::unscaledTime();
     portraitPrefetch.Shown(*entry);
     PlayAnswerButtonIdleAnimation();
     StartQuestion();

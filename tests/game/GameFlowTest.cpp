@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameScreenTestSupport.h"
+#include "engine/input/UiEventRouter.h"
 #include "engine/ui/Image.h"
 #include "game/GameScreenHooks.h"
 #include "game/dialogs/KSVHintSureGameDialogWindow.h"
@@ -373,6 +374,9 @@ TEST_F(GameFlowTest, AStoredTimeOutOfRangePlaysThirtySecondQuestions) {
     }
 }
 
+// A human double tap on the round-over OK: the second tap comes 120 ms later, frames after the
+// first, where an answer of the next question now is. It picks nothing; a tap at the same place
+// once the answers have been up a moment is the player's own.
 TEST_F(GameFlowTest, ADoubleTapOnTheRoundOverOkPicksNothingOnTheNextQuestion) {
     struct Case {
         const char* name;
@@ -390,15 +394,21 @@ TEST_F(GameFlowTest, ADoubleTapOnTheRoundOverOkPicksNothingOnTheNextQuestion) {
         testing::StoreSettings(c.settings);
         ASSERT_TRUE(player.Start(GameStart::Request::Free()));
         player.Answer(true);
-        // The second tap lands where the OK was: on an answer of the new question.
-        ASSERT_TRUE(player.driver->DoubleTap(testing::ROUND_OVER_CONTINUE));
-        ASSERT_TRUE(player.WaitForQuestion());
-        EXPECT_EQ(player.state().currentQuestionIndex, 1);
-        EXPECT_EQ(player.controller()->GetPlayerAnswerToggle(), nullptr);
-        EXPECT_TRUE(player.controller()->isAnswerButtonIdleAnimationMode());
-        // A tap of a later frame at the same place is the player's own.
+        player.driver->RunFor(1.0);  // the next question's portraits are ready
         const auto okPlace = player.driver->CenterOf(testing::ROUND_OVER_CONTINUE);
         ASSERT_TRUE(okPlace.has_value());
+        player.driver->TapAt(*okPlace);
+        ASSERT_EQ(player.state().currentQuestionIndex, 1);
+        ASSERT_FALSE(player.driver->IsVisible(testing::ROUND_OVER_DIALOG));
+        const engine::GameObject* under = engine::UiEventRouter::ClickTargetAt(*okPlace);
+        ASSERT_NE(under, nullptr);
+        ASSERT_NE(under->GetComponent<engine::Toggle>(), nullptr) << "an answer lies under OK";
+        player.driver->RunFor(0.12 - 2 * player.driver->stepSeconds());
+        player.driver->TapAt(*okPlace);
+        EXPECT_EQ(player.controller()->GetPlayerAnswerToggle(), nullptr);
+        EXPECT_TRUE(player.controller()->isAnswerButtonIdleAnimationMode());
+
+        player.driver->RunFor(KSVGameSceneController::ANSWER_GUARD_SECONDS);
         player.driver->TapAt(*okPlace);
         EXPECT_NE(player.controller()->GetPlayerAnswerToggle(), nullptr);
     }
