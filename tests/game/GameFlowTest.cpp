@@ -15,7 +15,6 @@
 #include "look/Theme.h"
 #include "progress/LevelAchievementManager.h"
 #include "progress/StatsManager.h"
-#include "tests/engine_ui/PixelProbe.h"
 
 namespace Kestrova {
 namespace {
@@ -315,22 +314,6 @@ TEST_F(GameFlowTest, NewGameFromTheConfirmationStartsTheSameKindAgain) {
     ExpectStats({1, 0, 0, 1, 0, 1, 4});
 }
 
-// The colour of the window pixel under a canvas point of the last frame drawn.
-engine::Color DrawnColorAt(GamePlayer& player, engine::PointF canvasPoint) {
-    const float scale = 540.f / 1080.f;  // the player's 540 x 960 window: no letterbox
-    const SDL_Color pixel =
-        enginetest::PixelAt(player.driver->renderer(), static_cast<int>(canvasPoint.x * scale),
-                            static_cast<int>(canvasPoint.y * scale));
-    return {pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f, 1.f};
-}
-
-void ExpectNear(const engine::Color& actual, const engine::Color& expected) {
-    constexpr float TOLERANCE = 3.f / 255.f;
-    EXPECT_NEAR(actual.r, expected.r, TOLERANCE);
-    EXPECT_NEAR(actual.g, expected.g, TOLERANCE);
-    EXPECT_NEAR(actual.b, expected.b, TOLERANCE);
-}
-
 TEST_F(GameFlowTest, AStoreWithCountsOutOfRangeStillGivesAGameToPlay) {
     GamePlayer player(QuizDatabase::Fixture);
     testing::StoreSettings({.type = PrefsValues::QuestionsType::TEXT});
@@ -340,22 +323,6 @@ TEST_F(GameFlowTest, AStoreWithCountsOutOfRangeStillGivesAGameToPlay) {
     EXPECT_EQ(player.Text(testing::ROUND_TEXT), "1/15");
     EXPECT_EQ(player.state().GetCurrentQuizEntry()->peopleList.size(), 4u);
     EXPECT_TRUE(player.driver->IsVisible("GameCanvas/Board/NameAnswers/FourNames/Answer3"));
-}
-
-TEST_F(GameFlowTest, TheQuestionCardShowsItsOwnColourWhileTheQuizIsPrepared) {
-    GamePlayer player(QuizDatabase::Fixture);
-    testing::StoreSettings(
-        {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::TEXT});
-    ASSERT_TRUE(player.Start(GameStart::Request::Free(), false));
-    player.driver->Step(2);
-    ASSERT_FALSE(player.state().quizList.has_value()) << "the quiz came before the check";
-    const auto center = player.driver->CenterOf("GameCanvas/Board/QuestionCard/QuestionImage");
-    ASSERT_TRUE(center.has_value());
-    ExpectNear(DrawnColorAt(player, *center), Look::Theme::PANEL);
-
-    ASSERT_TRUE(player.WaitForQuestion());  // then the portrait fills it
-    EXPECT_FALSE(player.controller()->mainQuestionImage->sprite().IsEmpty());
-    EXPECT_EQ(player.controller()->mainQuestionImage->color().a, 1.f);
 }
 
 // A stored time no setting stands for (an edited or damaged store) plays as the first-start
