@@ -47,11 +47,11 @@ void JournalRecorder::GameOver(const KSVGameState& state) {
 
 std::vector<std::int32_t> JournalRecorder::RecentlyAskedPersons() {
     std::vector<std::int32_t> persons;
+    std::unordered_set<std::int32_t> listed;
     for (const GameJournal::Game& game : Journal().LastGames(RECENT_GAMES)) {
-        for (const GameJournal::Answer& answer : game.answers) {
-            if (answer.personId >= 0 &&
-                std::find(persons.begin(), persons.end(), answer.personId) == persons.end()) {
-                persons.push_back(answer.personId);
+        for (auto answer = game.answers.rbegin(); answer != game.answers.rend(); ++answer) {
+            if (answer->personId >= 0 && listed.insert(answer->personId).second) {
+                persons.push_back(answer->personId);
             }
         }
     }
