@@ -6,6 +6,7 @@
 
 #include "core/EnumTable.h"
 #include "core/KSVGamePointsHelper.h"
+#include "core/SaturatingSum.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Random.h"
 
@@ -132,11 +133,11 @@ KSVGameState::AnswersNumber KSVGameState::GetUserAnswersCorrectnessNumber() cons
 }
 
 void KSVGameState::UpdatePoints(std::int32_t addedPoints) {
-    points += addedPoints;
+    points = SaturatingSum(points, addedPoints);
 }
 
 void KSVGameState::UpdateHintDiamonds(std::int32_t addedDiamonds) {
-    healthDiamonds = std::max(healthDiamonds + addedDiamonds, 0);
+    healthDiamonds = std::max(SaturatingSum(healthDiamonds, addedDiamonds), 0);
 }
 
 std::int32_t KSVGameState::QuizLength() const {

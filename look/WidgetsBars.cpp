@@ -18,6 +18,7 @@ using engine::Vector2;
 
 constexpr float BAR_INSET = 32.f;  // the bar's buttons sit nearer the edge than content
 constexpr float CHIP_ICON = 52.f;
+constexpr int CHIP_MIN_TEXT = 14;  // ten digits fit the chip
 using namespace engine::anchors;
 
 }  // namespace
@@ -68,6 +69,9 @@ ChipParts MakeDiamondChip(engine::GameObject& parent, std::string name, std::str
         .Place(LEFT_MIDDLE, {CHIP_ICON, CHIP_ICON}, {inset + 4.f, 0.f});
     parts.value =
         &MakeLabel(*parts.root, "Value", std::move(value), TextRole::Counter, Theme::TEXT);
+    // A balance of any size stays whole on one line: it shrinks rather than wrapping.
+    parts.value->SetWrap(false);
+    parts.value->SetMinSize(CHIP_MIN_TEXT);
     engine::RectTransform::Of(parts.value->gameObject())
         .Stretch(inset + CHIP_ICON + Theme::SPACE_S, 0.f, inset + 8.f, 0.f);
     return parts;

@@ -143,6 +143,28 @@ TEST_F(GameFlowTest, ClearWinOfLevelOneUnlocksLevelTwo) {
     ExpectStats({1, 1, 0, 0, 5, 0, 0});
 }
 
+// A balance far beyond what games give (a store edited or carried over): the end bonus of three
+// points per diamond stops at the top of the range, and the best result and the points
+// statistic stay positive.
+TEST_F(GameFlowTest, TheEndBonusOfAHugeBalanceStopsAtTheTopOfTheRange) {
+    GamePlayer player(QuizDatabase::Fixture);
+    engine::PlayerPrefs::SetInt(DIAMONDS_KEY, 800000000);
+    ASSERT_TRUE(player.Start(GameStart::Request::Level(LevelType::LEVEL_1)));
+    const int questions = player.state().QuizLength();
+    for (int i = 0; i < questions; ++i) {
+        player.Answer(true);
+        if (i + 1 < questions) {
+            player.Continue();
+        }
+    }
+    ASSERT_EQ(player.state().result, Result::STATE_WINNER_WITH_ALL_ANSWERS);
+    constexpr int TOP = 2147483647;
+    EXPECT_EQ(player.state().pointsWithBonuses, TOP);
+    EXPECT_EQ(StoredInt(LevelAchievementManager::GetLevelBestPointsKey(LevelType::LEVEL_1)), TOP);
+    EXPECT_EQ(StoredInt(StatsManager::ALL_POINTS_NUMBER_STATS_KEY), TOP);
+    EXPECT_EQ(StoredInt(DIAMONDS_KEY), 800000000 + 9);
+}
+
 TEST_F(GameFlowTest, TimeRunningOutWithAnAnswerPickedScoresThatAnswer) {
     GamePlayer player(QuizDatabase::Fixture);
     testing::StoreSettings({.questions = PrefsValues::QuestionsNumber::FIVE,

@@ -11,6 +11,7 @@
 #include "AdvertsPlayer.h"
 #include "core/PrefsValues.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/TextLayout.h"
 #include "engine/sdk/ads/BannerView.h"
 #include "engine/testing/ScriptRunner.h"
 #include "engine/ui/RectTransform.h"
@@ -139,6 +140,42 @@ TEST(AdvertScreens, WithNoFillTheUnlockDialogComesBackAfterTheSorryMessage) {
     ads_.driver().Step(3);
     EXPECT_TRUE(ads_.driver().IsVisible(sorry));
     EXPECT_FALSE(ads_.driver().IsVisible(LEVELS + "UnlockLevelDialog"));
+}
+
+// A label shows its whole text on one line inside its box.
+void ExpectWholeOnOneLine(AdvertsPlayer& ads_, const std::string& path, const std::string& text) {
+    SCOPED_TRACE(path);
+    engine::GameObject* object = ads_.driver().Find(path);
+    ASSERT_NE(object, nullptr);
+    auto* label = object->GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), text);
+    const engine::TextLayout& layout = label->GetLayout();
+    EXPECT_TRUE(layout.fits);
+    EXPECT_EQ(layout.lines.size(), 1u);
+}
+
+// A balance carried over or edited to the top of the range: an advert reward stops at the
+// top instead of wrapping to a negative balance (which the repair would reset to 30), and the
+// chips and the unlock dialog's counter show the balance whole on one line.
+TEST(AdvertScreens, ALargeBalanceTakesARewardWithoutOverflowAndShowsWhole) {
+    AdvertsPlayer ads_(AdvertsPlayer::Setup::WithDiamonds(2147483640));
+    ASSERT_TRUE(ads_.player->started);
+    ASSERT_TRUE(ads_.StepUntilReal([&] { return ads_.RewardedLoaded(); }));
+    ASSERT_TRUE(ads_.driver().Tap(testing::MENU_CHIP));
+    ASSERT_TRUE(ads_.WatchToTheEndAndClose());
+    EXPECT_EQ(testing::StoredDiamonds(), 2147483647);
+    ExpectWholeOnOneLine(ads_, testing::MENU_DIAMONDS, "2147483647");
+    EXPECT_TRUE(ads_.driver().Capture("artefacts/adverts/large_balance_menu.png"));
+
+    ASSERT_TRUE(ads_.driver().Tap(testing::MENU + "LevelsButton"));
+    ASSERT_TRUE(ads_.player->StepUntilShown(Nav::CATEGORY_SCENE));
+    ExpectWholeOnOneLine(ads_, LEVELS_DIAMONDS, "2147483647");
+    EXPECT_EQ(testing::StoredDiamonds(), 2147483647) << "the chip's repair keeps it";
+    ASSERT_TRUE(ads_.driver().Tap(LEVELS + "Levels/Row2/UnlockButton"));
+    ads_.driver().Step(2);
+    ExpectWholeOnOneLine(ads_, UNLOCK_DIAMONDS, "2147483647");
+    EXPECT_TRUE(ads_.driver().Capture("artefacts/adverts/large_balance_unlock.png"));
 }
 
 // The SDK's reward callback comes while the menu set is being replaced by the game set: the
