@@ -2,13 +2,16 @@
 // on the main menu, no advert to be had, the unlock dialog's advert, a reward that comes while
 // the screens change, the banner on every screen clear of every control, and the interstitial
 // between the last question and the summary.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "AdvertsPlayer.h"
+#include "core/GameLanguages.h"
 #include "core/PrefsValues.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/TextLayout.h"
@@ -22,6 +25,7 @@
 #include "progress/StatsManager.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/category/KSVUnlockLevelDialogWindow.h"
+#include "services/adverts/HouseAdverts.h"
 #include "tests/support/ScreenShotCase.h"
 
 namespace Kestrova {
@@ -176,6 +180,44 @@ TEST(AdvertScreens, ALargeBalanceTakesARewardWithoutOverflowAndShowsWhole) {
     ads_.driver().Step(2);
     ExpectWholeOnOneLine(ads_, UNLOCK_DIAMONDS, "2147483647");
     EXPECT_TRUE(ads_.driver().Capture("artefacts/adverts/large_balance_unlock.png"));
+}
+
+// The banner's creatives carry the other games' names: after the player switches to Russian
+// (where every one of them reads differently) the banner on the menu speaks Russian too.
+TEST(AdvertScreens, TheBannerSpeaksTheLanguageThePlayerSwitchedTo) {
+    AdvertsPlayer ads_(AdvertsPlayer::Setup{});
+    ASSERT_TRUE(ads_.player->started);
+    const std::string title = testing::BANNER + "/Title";
+    ASSERT_TRUE(ads_.StepUntilReal([&] { return ads_.driver().IsVisible(title); }));
+    const auto names = [] {
+        std::vector<std::string> shown;
+        for (const engine::ads::HouseAdvert& advert : HouseAdvertsOfTheCatalogue()) {
+            shown.push_back(advert.title);
+        }
+        return shown;
+    };
+    const std::vector<std::string> english = names();
+    EXPECT_THAT(english, ::testing::Contains(ads_.Text(title)));
+
+    ASSERT_TRUE(ads_.driver().Tap(testing::MENU + "TopBar/Row/LeadingButton"));
+    ASSERT_TRUE(ads_.player->StepUntilShown(Nav::SETTINGS_SCENE));
+    for (int step = 0; step < static_cast<int>(GameLanguages::RUSSIAN); ++step) {
+        ASSERT_TRUE(ads_.driver().Tap("SettingsScene/SettingsCanvas/LanguageCounter/PlusButton"));
+    }
+    ASSERT_TRUE(ads_.driver().Tap("SettingsScene/SettingsCanvas/SaveButton"));
+    ASSERT_TRUE(ads_.player->StepUntilShown(Nav::MAIN_MENU_SCENE));
+    const std::vector<std::string> russian = names();
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        ASSERT_NE(russian[i], english[i]) << "every name reads differently in Russian";
+    }
+    EXPECT_TRUE(ads_.StepUntilReal(
+        [&] {
+            return ads_.driver().IsVisible(title) &&
+                   std::find(russian.begin(), russian.end(), ads_.Text(title)) != russian.end();
+        },
+        10.0))
+        << ads_.Text(title);
+    EXPECT_TRUE(ads_.driver().Capture("artefacts/adverts/banner_after_switch_ru.png"));
 }
 
 // The SDK's reward callback comes while the menu set is being replaced by the game set: the
