@@ -13,6 +13,7 @@
 #include "AdvertsPlayer.h"
 #include "core/GameLanguages.h"
 #include "core/PrefsValues.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/TextLayout.h"
 #include "engine/sdk/ads/BannerView.h"
@@ -68,6 +69,31 @@ TEST(AdvertScreens, OneWatchedAdvertLeaves45AndEveryCounterShowsIt) {
     ASSERT_TRUE(ads_.driver().Tap(LEVELS + "Levels/Row2/UnlockButton"));
     ads_.driver().Step(2);
     EXPECT_EQ(ads_.Text(UNLOCK_DIAMONDS), "45");
+}
+
+// Back on a full-screen advert: nothing during its countdown, and once the close button is
+// there it closes the advert (the reward kept) without reaching the menu behind, where Back
+// would quit.
+TEST(AdvertScreens, BackClosesTheFullScreenAdvertOnlyAfterItsCountdown) {
+    AdvertsPlayer ads_(AdvertsPlayer::Setup{});
+    ASSERT_TRUE(ads_.player->started);
+    ASSERT_TRUE(ads_.StepUntilReal([&] { return ads_.RewardedLoaded(); }));
+    ASSERT_TRUE(ads_.driver().Tap(testing::MENU_CHIP));
+    ASSERT_TRUE(ads_.StepUntilReal([] { return ads::AdvertisingSdk::IsShowingFullScreen(); }));
+    ads_.driver().PressBack();
+    ads_.driver().Step(2);
+    EXPECT_TRUE(ads::AdvertisingSdk::IsShowingFullScreen()) << "the countdown runs";
+
+    ads_.driver().RunFor(testing::AD_COUNTDOWN_SECONDS + 0.2);
+    ASSERT_TRUE(ads_.driver().IsVisible(testing::AD_CLOSE));
+    ads_.driver().PressBack();
+    ads_.driver().Step(3);
+    EXPECT_FALSE(ads::AdvertisingSdk::IsShowingFullScreen());
+    EXPECT_EQ(testing::StoredDiamonds(), 45);
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    ads_.driver().Step(3);
+    EXPECT_TRUE(ads_.driver().IsVisible(testing::MENU_CHIP));
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
 }
 
 TEST(AdvertScreens, WithNoFillTheWatchButtonSaysSorryAndRecordsTheFailedCompletion) {
