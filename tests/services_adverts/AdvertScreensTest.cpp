@@ -13,11 +13,13 @@
 #include "AdvertsPlayer.h"
 #include "core/GameLanguages.h"
 #include "core/PrefsValues.h"
+#include "engine/input/KeyboardNavigation.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/TextLayout.h"
 #include "engine/sdk/ads/BannerView.h"
 #include "engine/testing/ScriptRunner.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenArea.h"
 #include "engine/ui/Selectable.h"
@@ -27,6 +29,7 @@
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/category/KSVUnlockLevelDialogWindow.h"
 #include "services/adverts/HouseAdverts.h"
+#include "tests/support/RecordingOpener.h"
 #include "tests/support/ScreenShotCase.h"
 
 namespace Kestrova {
@@ -244,6 +247,35 @@ TEST(AdvertScreens, TheBannerSpeaksTheLanguageThePlayerSwitchedTo) {
         10.0))
         << ads_.Text(title);
     EXPECT_TRUE(ads_.driver().Capture("artefacts/adverts/banner_after_switch_ru.png"));
+}
+
+// From the keyboard the banner comes after every control of the menu: Shift+Tab as the first
+// key lands on the menu's last control, not the advert, and Tab goes round the screen in
+// reading order with the banner at the end of the round.
+TEST(AdvertScreens, TheBannerTakesTheKeyboardFocusOnlyAfterTheMenusControls) {
+    test_support::RecordingOpener opener;
+    AdvertsPlayer ads_(AdvertsPlayer::Setup{});
+    ASSERT_TRUE(ads_.player->started);
+    ASSERT_TRUE(ads_.StepUntilReal([&] { return ads_.driver().IsVisible(testing::BANNER); }));
+    const engine::GameObject* banner = ads_.driver().Find(testing::BANNER);
+    const std::vector<engine::Selectable*> controls =
+        engine::KeyboardNavigation::FocusableControls();
+    ASSERT_GT(controls.size(), 2u);
+    EXPECT_EQ(&controls.back()->gameObject(), banner);
+
+    ads_.driver().PressKeys({engine::KeyCode::LeftShift, engine::KeyCode::Tab});
+    ASSERT_NE(engine::FocusRing::focused(), nullptr);
+    EXPECT_NE(&engine::FocusRing::focused()->gameObject(), banner);
+    EXPECT_EQ(engine::FocusRing::focused(), controls[controls.size() - 2]);
+
+    for (std::size_t step = 1; step <= controls.size(); ++step) {
+        ads_.driver().PressKey(engine::KeyCode::Tab);
+        EXPECT_EQ(engine::FocusRing::focused(),
+                  controls[(controls.size() - 2 + step) % controls.size()])
+            << step;
+    }
+    ads_.driver().PressKey(engine::KeyCode::Return);  // on the menu's last control
+    EXPECT_TRUE(opener.Opened().empty());
 }
 
 // The SDK's reward callback comes while the menu set is being replaced by the game set: the
