@@ -241,5 +241,29 @@ TEST_F(DailyGameTest, AStoredDayAfterTodayCountsAsTodaysAttempt) {
               1);
 }
 
+// The copy button says what the system's clipboard answered: "Copied" when it took the line,
+// "Not copied" when it refused it.
+TEST_F(DailyGameTest, TheCopyButtonSaysWhetherTheClipboardTookTheResult) {
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted);
+        engine::Clipboard::SetWriter([accepted](const std::string&) { return accepted; });
+        MenuPlayer::Setup setup = Returning();
+        setup.prepareStore = [store = setup.prepareStore] {
+            store();
+            engine::PlayerPrefs::SetString(DailyRecord::LAST_DAY_KEY, "2026-12-24");
+            engine::PlayerPrefs::SetInt(DailyRecord::STREAK_KEY, 1);
+            engine::PlayerPrefs::SetString(DailyRecord::LAST_RESULT_KEY, "1/10 ✔✘✘✘✘✘✘✘✘✘");
+        };
+        MenuPlayer player(setup);
+        ASSERT_TRUE(player.started);
+        ASSERT_TRUE(player.driver->Tap(DAILY_BUTTON));
+        player.driver->Step();
+        ASSERT_TRUE(player.driver->Tap(PLAYED_COPY));
+        EXPECT_EQ(player.Text(std::string(PLAYED_COPY) + "/Label"),
+                  accepted ? "Copied" : "Not copied");
+        engine::Clipboard::SetWriter({});
+    }
+}
+
 }  // namespace
 }  // namespace Kestrova
