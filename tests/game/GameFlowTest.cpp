@@ -192,6 +192,38 @@ TEST_F(GameFlowTest, TimeRunningOutWithAnAnswerPickedScoresThatAnswer) {
     EXPECT_EQ(StoredInt(DIAMONDS_KEY), -12345);  // nothing stored before game over
 }
 
+// A question reported after a hint: the report lists the answers the player saw, in the
+// board's order, without the one the hint took away.
+TEST_F(GameFlowTest, AReportAfterAHintListsOnlyTheAnswersLeftOnTheBoard) {
+    GamePlayer player(QuizDatabase::Fixture);
+    testing::StoreSettings(
+        {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::TEXT});
+    std::vector<Dialogs::QuestionReport> reports;
+    GameScreenHooks::Current().reportQuestion = [&reports](const Dialogs::QuestionReport& r) {
+        reports.push_back(r);
+        return true;
+    };
+    ASSERT_TRUE(player.Start(GameStart::Request::Free()));
+    ASSERT_TRUE(player.driver->Tap(testing::HINT_BUTTON));
+    ASSERT_TRUE(player.driver->Tap(testing::HINT_YES));
+    std::vector<std::int32_t> left;  // on the board, in its order
+    const KSVGameState& state = player.state();
+    for (engine::Toggle* toggle : *player.controller()->currentActiveToggleList) {
+        if (toggle->gameObject().activeSelf()) {
+            left.push_back(state.currentEntryQuizDict->at(toggle)->id);
+        }
+    }
+    ASSERT_EQ(left.size(), 3u);
+    player.Answer(false);
+    ASSERT_TRUE(player.driver->Tap("GameCanvas/RoundOverDialog/Card/ReportButton"));
+    ASSERT_EQ(reports.size(), 1u);
+    std::vector<std::int32_t> listed;
+    for (const Dialogs::QuestionReport::Person& person : reports[0].shown) {
+        listed.push_back(person.id);
+    }
+    EXPECT_EQ(listed, left);
+}
+
 TEST_F(GameFlowTest, TwoHintsOnAFourAnswerQuestionDisableTheHintAndKeepTheCorrectAnswer) {
     GamePlayer player(QuizDatabase::Fixture);
     testing::StoreSettings(
