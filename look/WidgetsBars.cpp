@@ -21,6 +21,11 @@ constexpr float CHIP_ICON = 52.f;
 constexpr int CHIP_MIN_TEXT = 14;  // ten digits fit the chip
 using namespace engine::anchors;
 
+// The title centred between equal margins on both sides.
+void PlaceTitle(TopBarParts& bar, float sidePx) {
+    engine::RectTransform::Of(bar.title->gameObject()).Stretch(sidePx, 0.f, sidePx, 0.f);
+}
+
 }  // namespace
 
 TopBarParts MakeTopBar(engine::GameObject& canvas, std::string name, std::string title,
@@ -46,11 +51,14 @@ TopBarParts MakeTopBar(engine::GameObject& canvas, std::string name, std::string
     engine::RectTransform::Of(*parts.trailing)
         .Place(RIGHT_MIDDLE, {DIAMOND_CHIP_WIDTH, Theme::CHIP_HEIGHT}, {-BAR_INSET, 0.f});
 
-    const float side = BAR_INSET + DIAMOND_CHIP_WIDTH + Theme::SPACE_S;
     parts.title = &MakeLabel(row, "Title", std::move(title), TextRole::Heading, Theme::TEXT);
     parts.title->SetWrap(false);  // a long title shrinks rather than taking two lines
-    engine::RectTransform::Of(parts.title->gameObject()).Stretch(side, 0.f, side, 0.f);
+    PlaceTitle(parts, BAR_INSET + Theme::ICON_BUTTON_SIZE + Theme::SPACE_S);
     return parts;
+}
+
+void ReserveTrailingSlot(TopBarParts& bar) {
+    PlaceTitle(bar, BAR_INSET + DIAMOND_CHIP_WIDTH + Theme::SPACE_S);
 }
 
 ChipParts MakeDiamondChip(engine::GameObject& parent, std::string name, std::string value,

@@ -190,6 +190,7 @@ CategorySceneParts BuildCategoryLayout(engine::GameObject& canvas) {
     parts.backButton = top.leading.button;
     parts.title = {top.title, "PLAY_LEVELS"};
     Look::ChipParts chip = Look::MakeDiamondChip(*top.trailing, "DiamondChip", "30");
+    Look::ReserveTrailingSlot(top);
     parts.diamondsText = chip.value;
 
     MakeHeader(canvas, parts);
