@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "../menus/MenuGame.h"
@@ -49,6 +50,19 @@ MenuPlayer::Setup Returning() {
                                     static_cast<int>(PrefsValues::QuestionsNumber::FIVE));
         engine::PlayerPrefs::SetInt(PrefsManager::KEY_ANSWERS_NUMBER,
                                     static_cast<int>(PrefsValues::AnswersNumber::SIX));
+    };
+    return setup;
+}
+
+// A returning player whose store holds a daily record: the day of the last attempt, the
+// streak and the result line.
+MenuPlayer::Setup WithDailyRecord(std::string day, int streak, std::string result) {
+    MenuPlayer::Setup setup = Returning();
+    setup.prepareStore = [store = setup.prepareStore, day, streak, result] {
+        store();
+        engine::PlayerPrefs::SetString(DailyRecord::LAST_DAY_KEY, day);
+        engine::PlayerPrefs::SetInt(DailyRecord::STREAK_KEY, streak);
+        engine::PlayerPrefs::SetString(DailyRecord::LAST_RESULT_KEY, result);
     };
     return setup;
 }
@@ -200,14 +214,7 @@ TEST_F(DailyGameTest, ADailyGameEndedByClosingTheProgramKeepsItsResultSoFar) {
         engine::PlayerPrefs::Use(nullptr);
     }
     EXPECT_EQ(kept, "2/10 ✔✘✔✘✘✘✘✘✘✘");
-    MenuPlayer::Setup again = Returning();
-    again.prepareStore = [store = again.prepareStore, kept, keptDay] {
-        store();
-        engine::PlayerPrefs::SetString(DailyRecord::LAST_DAY_KEY, keptDay);
-        engine::PlayerPrefs::SetInt(DailyRecord::STREAK_KEY, 1);
-        engine::PlayerPrefs::SetString(DailyRecord::LAST_RESULT_KEY, kept);
-    };
-    MenuPlayer player(again);
+    MenuPlayer player(WithDailyRecord(keptDay, 1, kept));
     ASSERT_TRUE(player.started);
     ASSERT_TRUE(player.driver->Tap(DAILY_BUTTON));
     player.driver->Step();
@@ -220,14 +227,7 @@ TEST_F(DailyGameTest, ADailyGameEndedByClosingTheProgramKeepsItsResultSoFar) {
 // The clock moved back after today's attempt: the stored day lies ahead, and it still counts
 // as today's attempt (with a line in the log), not as a new day.
 TEST_F(DailyGameTest, AStoredDayAfterTodayCountsAsTodaysAttempt) {
-    MenuPlayer::Setup setup = Returning();
-    setup.prepareStore = [store = setup.prepareStore] {
-        store();
-        engine::PlayerPrefs::SetString(DailyRecord::LAST_DAY_KEY, "2026-12-27");
-        engine::PlayerPrefs::SetInt(DailyRecord::STREAK_KEY, 4);
-        engine::PlayerPrefs::SetString(DailyRecord::LAST_RESULT_KEY, "7/10 ✔✔✔✔✔✔✔✘✘✘");
-    };
-    MenuPlayer player(setup);
+    MenuPlayer player(WithDailyRecord("2026-12-27", 4, "7/10 ✔✔✔✔✔✔✔✘✘✘"));
     ASSERT_TRUE(player.started);
     EXPECT_EQ(player.Text(STREAK_DAYS), "4");
     ASSERT_TRUE(player.driver->Tap(DAILY_BUTTON));
@@ -247,14 +247,7 @@ TEST_F(DailyGameTest, TheCopyButtonSaysWhetherTheClipboardTookTheResult) {
     for (const bool accepted : {true, false}) {
         SCOPED_TRACE(accepted);
         engine::Clipboard::SetWriter([accepted](const std::string&) { return accepted; });
-        MenuPlayer::Setup setup = Returning();
-        setup.prepareStore = [store = setup.prepareStore] {
-            store();
-            engine::PlayerPrefs::SetString(DailyRecord::LAST_DAY_KEY, "2026-12-24");
-            engine::PlayerPrefs::SetInt(DailyRecord::STREAK_KEY, 1);
-            engine::PlayerPrefs::SetString(DailyRecord::LAST_RESULT_KEY, "1/10 ✔✘✘✘✘✘✘✘✘✘");
-        };
-        MenuPlayer player(setup);
+        MenuPlayer player(WithDailyRecord("2026-12-24", 1, "1/10 ✔✘✘✘✘✘✘✘✘✘"));
         ASSERT_TRUE(player.started);
         ASSERT_TRUE(player.driver->Tap(DAILY_BUTTON));
         player.driver->Step();
