@@ -7,6 +7,7 @@
 #include "core/EnumTable.h"
 #include "core/KSVGameState.h"
 #include "core/PrefsValuesMethods.h"
+#include "core/SaturatingSum.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace Kestrova {
@@ -129,7 +130,8 @@ void KSVGamePointsHelper::CountGameOverBonusPoints(KSVGameState& gameState,
             break;
     }
     gameState.pointsWithBonuses =
-        gameState.points + gameState.bonusDiamondsPoints + gameState.bonusWinnerPoints;
+        SaturatingSum(SaturatingSum(gameState.points, gameState.bonusDiamondsPoints),
+                      gameState.bonusWinnerPoints);
 }
 
 std::int32_t KSVGamePointsHelper::GetWinnerWithAllAnswersBonusPoints(
@@ -144,7 +146,7 @@ std::int32_t KSVGamePointsHelper::GetNormalWinnerBonusPoints(
 }
 
 std::int32_t KSVGamePointsHelper::GetDiamondsPoints(std::int32_t healthDiamonds) {
-    return DIAMOND_POINT_MULTIPLIER * healthDiamonds;
+    return SaturatingProduct(DIAMOND_POINT_MULTIPLIER, healthDiamonds);
 }
 
 }  // namespace Kestrova

@@ -6,6 +6,7 @@
 
 #include "core/EnumTable.h"
 #include "core/KSVGamePointsHelper.h"
+#include "core/SaturatingSum.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Random.h"
 
@@ -97,7 +98,10 @@ engine::Toggle* KSVGameState::GetCorrectToggle() const {
 }
 
 bool KSVGameState::isGameOver() const {
-    return currentQuestionIndex + 1 == QuizLength() || healthDiamonds <= 0 || quitIsClicked;
+    // The daily game is the same ten questions for everyone: running out of diamonds does not
+    // cut it short.
+    const bool outOfDiamonds = healthDiamonds <= 0 && rulesSet.variant != GameVariant::DAILY;
+    return currentQuestionIndex + 1 == QuizLength() || outOfDiamonds || quitIsClicked;
 }
 
 bool KSVGameState::isNormalWinner() const {
@@ -129,11 +133,11 @@ KSVGameState::AnswersNumber KSVGameState::GetUserAnswersCorrectnessNumber() cons
 }
 
 void KSVGameState::UpdatePoints(std::int32_t addedPoints) {
-    points += addedPoints;
+    points = SaturatingSum(points, addedPoints);
 }
 
 void KSVGameState::UpdateHintDiamonds(std::int32_t addedDiamonds) {
-    healthDiamonds = std::max(healthDiamonds + addedDiamonds, 0);
+    healthDiamonds = std::max(SaturatingSum(healthDiamonds, addedDiamonds), 0);
 }
 
 std::int32_t KSVGameState::QuizLength() const {

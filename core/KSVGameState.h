@@ -68,7 +68,8 @@ public:
     KSVPersonPtr GetCorrectPerson() const;
     engine::Toggle* GetCorrectToggle() const;
 
-    // Over when the question just played was the last, diamonds are 0 or less, or quit.
+    // Over when the question just played was the last, diamonds are 0 or less (not in a daily
+    // game), or quit.
     bool isGameOver() const;
     // Every question of a non-empty quiz list has a solution (and, for the second, every
     // answer was correct).

@@ -34,8 +34,9 @@ E ReadValue(std::string_view key) {
     return static_cast<E>(PlayerPrefs::GetInt(key, 0));
 }
 
-// For the counts of a game a number outside the enumeration would give a quiz of no questions
-// or no answers, so it gives way to the first-start value (the store keeps it until a save).
+// For the time and the counts of a game a number outside the enumeration would give questions of
+// no time, or a quiz of no questions or no answers, so it gives way to the first-start value (the
+// store keeps it until a save).
 template <typename E>
 E ReadCount(std::string_view key, E last, E firstStart) {
     const std::int32_t stored = PlayerPrefs::GetInt(key, 0);
@@ -80,7 +81,7 @@ bool PrefsManager::LoadSettings() {
     }
     standardRules = ReadValue<PrefsValues::YesNoValue>(KEY_STANDARD_RULES);
     gameLanguage = ReadValue<GameLanguages>(KEY_LANGUAGE);
-    timer = ReadValue<PrefsValues::Timer>(KEY_TIMER);
+    timer = ReadCount(KEY_TIMER, PrefsValues::Timer::NINETY_SECONDS, FIRST_START_TIMER);
     questionsNumber = ReadCount(KEY_QUESTIONS_NUMBER, PrefsValues::QuestionsNumber::FIVE,
                                 FIRST_START_QUESTIONS_NUMBER);
     answersNumber =

@@ -1,5 +1,6 @@
 #include "database/SQLDatabaseManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/LanguageCode.h"
@@ -115,12 +116,24 @@ Kestrova::QuizList SQLDatabaseManager::GetPeopleQuizList(
     PeopleList correctPeople;
     bool drawn = false;
     if (!avoidedPersons.empty() && rulesSet.gameType == Kestrova::GameType::NORMAL_FREE_GAME) {
-        std::optional<PeopleList> others = QueryRandomPeople(*connection, true, questions, nullptr,
-                                                             rulesSet.level, avoidedPersons);
-        if (others && static_cast<std::int32_t>(others->size()) >= questions) {
-            correctPeople = std::move(*others);
-            drawn = true;
-        }  // else too few others: the usual draw
+        // The most recently asked are left out, as many as the pool allows: what is drawn is
+        // never asked or asked longest ago. A short draw gives back the shortfall of the most
+        // recent ones (fewer when some avoided are out of play) and draws again.
+        std::size_t left = avoidedPersons.size();
+        while (left > 0 && !drawn) {
+            std::optional<PeopleList> others = QueryRandomPeople(
+                *connection, true, questions, nullptr, rulesSet.level, avoidedPersons.first(left));
+            if (!others) {
+                break;
+            }
+            const auto found = static_cast<std::int32_t>(others->size());
+            if (found >= questions) {
+                correctPeople = std::move(*others);
+                drawn = true;
+            } else {
+                left -= std::min(left, static_cast<std::size_t>(questions - found));
+            }
+        }
     }
     if (!drawn) {
         std::optional<PeopleList> usual =

@@ -55,8 +55,9 @@ public:
     // answers - 1 wrong ones from every category, never the entry's own correct person.
     // Shorter than the questions asked when the level's category holds fewer persons; an entry
     // for which too few wrong answers exist is left out. Empty when nothing can be drawn.
-    // A free game asks none of avoidedPersons while enough others are left for all its
-    // questions, else it draws as if there were none; level games ignore them.
+    // A free game asks the persons of avoidedPersons (the most recently asked first) only as far
+    // as the pool forces: never-asked persons first, then the least recently asked; level games
+    // ignore them.
     Kestrova::QuizList GetPeopleQuizList(const Kestrova::KSVRulesSet& rulesSet,
                                          std::span<const std::int32_t> avoidedPersons = {}) const;
 

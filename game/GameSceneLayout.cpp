@@ -163,6 +163,7 @@ void BuildTopBar(engine::GameObject& canvas, GameSceneParts& parts) {
     parts.pointsText = &Look::MakeLabel(row, "Points", "", Look::TextRole::Caption, Theme::CAPTION);
     engine::RectTransform::Of(parts.pointsText->gameObject()).Stretch(side, 86.f, side, 8.f);
     parts.healthText = Look::MakeDiamondChip(*bar.trailing, "Diamonds", "").value;
+    Look::ReserveTrailingSlot(bar);
 }
 
 void BuildTimer(engine::GameObject& board, GameSceneParts& parts) {

@@ -36,7 +36,11 @@ struct GameScreenHooks {
     // The game over of a review or daily game (GameVariant), which stays out of the
     // statistics, level progress, analytics and leaderboards; the daily record takes it.
     std::function<void(const KSVGameState&)> variantGameOver;
-    // The persons asked in the last few games, which a new free game avoids while it can.
+    // Each scored answer of a review or daily game, before its game over: the daily record
+    // keeps the result so far, so a game ended by closing the program still has one.
+    std::function<void(const KSVGameState&)> variantAnswer;
+    // The persons asked in earlier games, the most recently asked first: a new free game asks
+    // never-asked persons first, then those asked longest ago.
     std::function<std::vector<std::int32_t>()> recentlyAskedPersons;
     // A report that the question just scored is wrong, from the round-over dialog; true when
     // it was kept. Empty: the dialog offers no report.

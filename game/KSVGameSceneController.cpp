@@ -18,6 +18,7 @@
 #include "engine/platform/Format.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceBatch.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameScreenHooks.h"
@@ -250,6 +251,7 @@ void KSVGameSceneController::ShowCurrentQuestion() {
     }
     SetLabel(roundText, RoundCounterText());
     LayOutBoard(*entry);
+    answersShownAt = engine::Time::unscaledTime();
     portraitPrefetch.Shown(*entry);
     PlayAnswerButtonIdleAnimation();
     StartQuestion();
@@ -319,6 +321,10 @@ void KSVGameSceneController::RoundOver() {
     }
     if (const auto& journal = GameScreenHooks::Current().journalAnswer) {
         journal(*gameState, *scored, secondsTaken);
+    }
+    const auto& variantAnswer = GameScreenHooks::Current().variantAnswer;
+    if (variantAnswer && gameState->rulesSet.variant != GameVariant::STANDARD) {
+        variantAnswer(*gameState);
     }
     {
         // The last answer's gallery entry and the game-over bookkeeping reach the store in one

@@ -69,6 +69,10 @@ public:
     static constexpr std::string_view ANIM_ANSWER_BUTTON_IDLE = "answer_button_idle";
     static constexpr std::string_view ANIM_ANSWER_BUTTON_SCALE = "answer_button_scale";
     static constexpr std::string_view loggerClassName = "Kestrova.KSVGameSceneController";
+    // A new question's answers take no pick this long after they are shown: a quick second tap
+    // on the round-over dialog's OK lands where an answer now is (a human double tap is about
+    // 100 to 250 ms apart).
+    static constexpr double ANSWER_GUARD_SECONDS = 0.3;
 
     KSVGameSceneController();
 
@@ -127,6 +131,8 @@ public:
     static engine::Color ChangeAlpha(engine::Color color, float alpha);
     void PlayAnswerButtonIdleAnimation();
     void PlayAnswerButtonScaleAnimation();
+    // A question is running and its answers have been up for ANSWER_GUARD_SECONDS.
+    bool AnswersTakePicks() const;
     bool isAnswerButtonIdleAnimationMode() const;
     bool isAnswerButtonScaleAnimationMode() const;
     // The first picture named "Image" on the control or below it; null when there is none.
@@ -215,6 +221,9 @@ private:
     // The quiz source is the variant's, set by NewGame (a standard game then clears it).
     bool variantSourceSet = false;
     std::chrono::steady_clock::time_point questionWaitStart;
+    // When the question's answers were shown (unscaled seconds); a pick before
+    // ANSWER_GUARD_SECONDS have passed is the rest of the tap that closed the dialog.
+    double answersShownAt = 0.0;
 };
 
 }  // namespace Kestrova

@@ -8,6 +8,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/Random.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -211,6 +212,10 @@ void KSVGameSceneController::ShowImageQuiz(const KSVQuizEntry& entry, const Togg
 
 void KSVGameSceneController::ToggleChanged() {
     engine::Toggle* picked = GetPlayerAnswerToggle();
+    if (picked != nullptr && !AnswersTakePicks()) {
+        picked->SetIsOnWithoutNotify(false);
+        picked = nullptr;
+    }
     if (picked != nullptr) {
         PlayAnswerButtonScaleAnimation();
     } else {
@@ -236,6 +241,11 @@ void KSVGameSceneController::ToggleChanged() {
             correctPickNameText->SetText("");
         }
     }
+}
+
+bool KSVGameSceneController::AnswersTakePicks() const {
+    return gameState && gameState->playState == KSVGameState::PlayState::STATE_RUNNING &&
+           engine::Time::unscaledTime() - answersShownAt >= ANSWER_GUARD_SECONDS;
 }
 
 bool KSVGameSceneController::IsPortraitQuestion() const {

@@ -267,6 +267,7 @@ void BuildWidgetGallery(engine::Scene& scene, std::string_view languageCode) {
 
     TopBarParts bar = MakeTopBar(canvas, "TopBar", S(texts.title));
     MakeDiamondChip(*bar.trailing, "DiamondChip", "30");
+    ReserveTrailingSlot(bar);
 
     WidgetGalleryController::Refs refs;
     GameObject& buttons = MakeNode(canvas, "Page_0");

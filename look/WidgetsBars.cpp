@@ -18,7 +18,13 @@ using engine::Vector2;
 
 constexpr float BAR_INSET = 32.f;  // the bar's buttons sit nearer the edge than content
 constexpr float CHIP_ICON = 52.f;
+constexpr int CHIP_MIN_TEXT = 14;  // ten digits fit the chip
 using namespace engine::anchors;
+
+// The title centred between equal margins on both sides.
+void PlaceTitle(TopBarParts& bar, float sidePx) {
+    engine::RectTransform::Of(bar.title->gameObject()).Stretch(sidePx, 0.f, sidePx, 0.f);
+}
 
 }  // namespace
 
@@ -45,11 +51,14 @@ TopBarParts MakeTopBar(engine::GameObject& canvas, std::string name, std::string
     engine::RectTransform::Of(*parts.trailing)
         .Place(RIGHT_MIDDLE, {DIAMOND_CHIP_WIDTH, Theme::CHIP_HEIGHT}, {-BAR_INSET, 0.f});
 
-    const float side = BAR_INSET + DIAMOND_CHIP_WIDTH + Theme::SPACE_S;
     parts.title = &MakeLabel(row, "Title", std::move(title), TextRole::Heading, Theme::TEXT);
     parts.title->SetWrap(false);  // a long title shrinks rather than taking two lines
-    engine::RectTransform::Of(parts.title->gameObject()).Stretch(side, 0.f, side, 0.f);
+    PlaceTitle(parts, BAR_INSET + Theme::ICON_BUTTON_SIZE + Theme::SPACE_S);
     return parts;
+}
+
+void ReserveTrailingSlot(TopBarParts& bar) {
+    PlaceTitle(bar, BAR_INSET + DIAMOND_CHIP_WIDTH + Theme::SPACE_S);
 }
 
 ChipParts MakeDiamondChip(engine::GameObject& parent, std::string name, std::string value,
@@ -68,6 +77,9 @@ ChipParts MakeDiamondChip(engine::GameObject& parent, std::string name, std::str
         .Place(LEFT_MIDDLE, {CHIP_ICON, CHIP_ICON}, {inset + 4.f, 0.f});
     parts.value =
         &MakeLabel(*parts.root, "Value", std::move(value), TextRole::Counter, Theme::TEXT);
+    // A balance of any size stays whole on one line: it shrinks rather than wrapping.
+    parts.value->SetWrap(false);
+    parts.value->SetMinSize(CHIP_MIN_TEXT);
     engine::RectTransform::Of(parts.value->gameObject())
         .Stretch(inset + CHIP_ICON + Theme::SPACE_S, 0.f, inset + 8.f, 0.f);
     return parts;

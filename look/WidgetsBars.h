@@ -16,10 +16,11 @@ namespace Kestrova::Look {
 // The bars at the edge of a screen and what sits in them.
 
 // The top bar: a button at the left (back, or the game screen's menu), the title centred, and
-// an empty slot at the right for a chip. Anchored to the top of `canvas`, TOP_BAR_HEIGHT tall
-// below safeTopPx. The renderer letterboxes the canvas on tall phones, so the canvas never
-// reaches the notch and no inset is needed; pass Theme::SafeArea().top (and move the content
-// down by as much) only where the canvas is drawn edge to edge.
+// an empty slot at the right for a chip. The title may use the slot's width while it is empty;
+// a screen that puts a chip there calls ReserveTrailingSlot. Anchored to the top of `canvas`,
+// TOP_BAR_HEIGHT tall below safeTopPx. The renderer letterboxes the canvas on tall phones, so the
+// canvas never reaches the notch and no inset is needed; pass Theme::SafeArea().top (and move the
+// content down by as much) only where the canvas is drawn edge to edge.
 struct TopBarParts {
     engine::GameObject* root = nullptr;
     engine::RectTransform* rect = nullptr;
@@ -31,6 +32,8 @@ struct TopBarParts {
 
 TopBarParts MakeTopBar(engine::GameObject& canvas, std::string name, std::string title,
                        Icon leadingIcon = Icon::Back, float safeTopPx = 0.f);
+// Narrows the title so that it keeps clear of a chip in the trailing slot.
+void ReserveTrailingSlot(TopBarParts& bar);
 
 // The diamond counter: a pill with the cyan diamond and the count; tappable (the reward
 // dialog). Fills its parent's centre at DIAMOND_CHIP_WIDTH x CHIP_HEIGHT.

@@ -111,10 +111,17 @@ void KSVMainMenuSceneController::ShowDailyPlayedDialog(const std::string& shareT
     dialog.confirm.button->onClick().AddListener([root] { root->SetActive(false); });
     if (dialog.cancel) {
         engine::Text* label = dialog.cancel->label;
+        // The button says what the system's clipboard answered.
         dialog.cancel->button->onClick().AddListener([shareText, label] {
-            engine::Clipboard::SetText(shareText);
+            const bool copied = engine::Clipboard::SetText(shareText);
+            if (!copied) {
+                engine::Debug::LogWarning(
+                    Format("{0}: the system's clipboard refused the daily result",
+                           KSVMainMenuSceneController::loggerClassName));
+            }
             if (label != nullptr) {
-                label->SetText(NoticeText("copied", "Copied"));
+                label->SetText(copied ? NoticeText("copied", "Copied")
+                                      : NoticeText("copy_failed", "Not copied"));
             }
         });
     }

@@ -247,6 +247,7 @@ void BuildTopBar(engine::GameObject& canvas, Controller& controller) {
     Look::TopBarParts bar = Look::MakeTopBar(canvas, "TopBar", "", Icon::Settings);
     Bind(bar.leading, controller, &Controller::GoToSettingsScene);
     Look::ChipParts chip = Look::MakeDiamondChip(*bar.trailing, "DiamondChip", "30");
+    Look::ReserveTrailingSlot(bar);
     controller.diamondsText = chip.value;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/SaturatingSum.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace Kestrova::FlushedPrefs {
@@ -15,9 +16,9 @@ inline void SetInt(std::string_view key, std::int32_t value) {
     engine::PlayerPrefs::Save();
 }
 
-// Read (missing reads as 0), add, write, flush.
+// Read (missing reads as 0), add (held at the ends of the range), write, flush.
 inline void AddInt(std::string_view key, std::int32_t added) {
-    SetInt(key, engine::PlayerPrefs::GetInt(key, 0) + added);
+    SetInt(key, SaturatingSum(engine::PlayerPrefs::GetInt(key, 0), added));
 }
 
 }  // namespace Kestrova::FlushedPrefs

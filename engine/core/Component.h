@@ -17,7 +17,8 @@ class GameObject;
 
 // Behaviour attached to a GameObject. The runtime calls the lifecycle hooks in the order a scene
 // engine gives them: Awake once when the object is first active, OnEnable/OnDisable on every change
-// of "active and enabled", Start once before the first Update, Update every frame, OnDestroy at the
+// of "active and enabled", Start once before the first Update and before the object is first
+// drawn, Update every frame, OnDestroy at the
 // end of the frame of its destruction. Override only the hooks you need.
 class Component : public Object {
 public:

@@ -66,6 +66,10 @@ void Runtime::Step(float unscaledDeltaSeconds) {
     RunStarts();
     RunUpdates();
     routines_.Tick(clock_);
+    // What an update or a routine showed (a scene made active, a panel opened) starts before
+    // the frame is drawn, so its first picture is the one its Start sets up; it gets its first
+    // Update next frame.
+    RunStarts();
     if (renderHook_) {
         renderHook_();
     }
@@ -138,17 +142,20 @@ void Runtime::EndBatch() {
 }
 
 void Runtime::RunStarts() {
-    std::vector<WeakRef<Component>> queue;
-    queue.swap(startQueue_);
-    for (const auto& ref : queue) {
-        Component* c = ref.Get();
-        if (c == nullptr) {
-            continue;
-        }
-        c->startQueued_ = false;
-        if (!c->started_ && c->enableDelivered_) {
-            c->started_ = true;
-            c->Start();
+    // A Start may show more objects; theirs run in the same pass.
+    while (!startQueue_.empty()) {
+        std::vector<WeakRef<Component>> queue;
+        queue.swap(startQueue_);
+        for (const auto& ref : queue) {
+            Component* c = ref.Get();
+            if (c == nullptr) {
+                continue;
+            }
+            c->startQueued_ = false;
+            if (!c->started_ && c->enableDelivered_) {
+                c->started_ = true;
+                c->Start();
+            }
         }
     }
 }

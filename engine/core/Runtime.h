@@ -31,8 +31,9 @@ public:
     static Runtime& Current();
     static bool Exists();
 
-    // One frame: clock, scene loads, Start, Update, routines, render hook, end-of-frame routines,
-    // deferred destroys and unloads.
+    // One frame: clock, scene loads, Start, Update, routines, Start of what those showed, render
+    // hook, end-of-frame routines, deferred destroys and unloads. Nothing is drawn before its
+    // Start.
     void Step(float unscaledDeltaSeconds);
     void RunFrames(int frames, float stepSeconds = kDefaultStepSeconds);
     // Steps until at least `seconds` of unscaled time have passed.

@@ -92,9 +92,19 @@ void SortInReadingOrder(std::vector<Selectable*>& controls) {
         });
         rowStart = rowEnd;
     }
+    // Controls that come last (an advert) after all the others, whatever their place.
+    std::stable_partition(placed.begin(), placed.end(),
+                          [](const auto& entry) { return !entry.first->focusLast(); });
     for (std::size_t i = 0; i < placed.size(); ++i) {
         controls[i] = placed[i].first;
     }
+}
+
+// Where a backward first key lands: the last of the screen's own controls.
+Selectable* LastOwnControl(const std::vector<Selectable*>& controls) {
+    const auto own = std::find_if(controls.rbegin(), controls.rend(),
+                                  [](const Selectable* control) { return !control->focusLast(); });
+    return own != controls.rend() ? *own : controls.back();
 }
 
 Selectable* Stepped(const std::vector<Selectable*>& controls, Selectable* from, bool forward) {
@@ -265,7 +275,7 @@ void KeyboardNavigation::Route(const InputState& keys, UiEventRouter& router) {
     if (!known || !FocusRing::isShown()) {
         // The first key shows where the focus is before it moves anything.
         const bool backwards = move == Move::Previous || move == Move::Up || move == Move::Left;
-        Focus(known ? current : (backwards ? controls.back() : controls.front()));
+        Focus(known ? current : (backwards ? LastOwnControl(controls) : controls.front()));
         return;
     }
     if (move) {

@@ -27,6 +27,10 @@ public:
     void SetInteractable(bool value);
     bool IsInteractable() const;
     bool isPressed() const { return pressed_; }
+    // Keyboard focus comes to this control only after every other one (an advert over the
+    // screen): never first, never between the screen's own controls.
+    bool focusLast() const { return focusLast_; }
+    void SetFocusLast(bool value) { focusLast_ = value; }
 
     // The graphic tinted by the control's state; the Graphic on the same object by default.
     Graphic* targetGraphic() const { return targetGraphic_.Get(); }
@@ -58,6 +62,7 @@ private:
     std::uint64_t shownSerial_ = 0;
     bool interactable_ = true;
     bool pressed_ = false;
+    bool focusLast_ = false;
     WeakRef<Graphic> targetGraphic_;
     ColorBlock colors_;
 };

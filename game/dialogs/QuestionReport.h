@@ -1,6 +1,7 @@
 #pragma once
 // What a player's report of a wrong question records: the person asked, how the question was
-// asked, the answers on the board in the board's order and the one chosen. The recorder adds
+// asked, the answers on the board in the board's order (not one a hint took away) and the one
+// chosen. The recorder adds
 // the game's language. Built on the main thread when the round-over dialog comes up.
 
 #include <cstdint>

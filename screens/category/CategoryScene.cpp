@@ -26,7 +26,6 @@ namespace {
 // Size groups: labels of one group share one font size.
 constexpr std::int32_t CAPTION_SIZE_GROUP = 1;
 constexpr std::int32_t LEVEL_SIZE_GROUP = 2;
-constexpr std::int32_t VALUE_SIZE_GROUP = 3;
 constexpr std::int32_t PRICE_SIZE_GROUP = 4;
 
 void AddCaption(TranslationApplyScript& translator, const CategoryCaption& caption,
@@ -62,8 +61,9 @@ void AddTranslations(TranslationApplyScript& translator, const CategoryScenePart
     for (engine::Text* label : parts.levelTexts) {
         AddFilled(translator, label, LEVEL_SIZE_GROUP, false);
     }
+    // Each row's numbers fit on their own: one long value must not shrink every row.
     for (engine::Text* label : parts.valueTexts) {
-        AddFilled(translator, label, VALUE_SIZE_GROUP, true);
+        AddFilled(translator, label, 0, true);
     }
     for (engine::Text* label : parts.priceTexts) {
         AddFilled(translator, label, PRICE_SIZE_GROUP, true);

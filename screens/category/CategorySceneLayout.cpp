@@ -34,6 +34,8 @@ constexpr float WIDTH = Theme::CONTENT_WIDTH;
 constexpr float INSET = 24.f;
 constexpr float LEVEL_COLUMN = 264.f;
 constexpr float VALUE_COLUMN = 160.f;
+constexpr int VALUE_MIN_TEXT = 12;
+constexpr float COLUMN_GAP = 6.f;
 constexpr float VALUES_LEFT = INSET + LEVEL_COLUMN;
 constexpr float RIGHT_COLUMN_LEFT = VALUES_LEFT + 3.f * VALUE_COLUMN;
 constexpr float RIGHT_COLUMN = WIDTH - INSET - RIGHT_COLUMN_LEFT;
@@ -69,9 +71,9 @@ float ColumnLeft(int index) {
     return VALUES_LEFT + static_cast<float>(index) * VALUE_COLUMN;
 }
 
-engine::Text& PlaceInColumn(engine::Text& label, int column, float height) {
+engine::Text& PlaceInColumn(engine::Text& label, int column, float height, float gap = 0.f) {
     engine::RectTransform::Of(label.gameObject())
-        .Place(LEFT_MIDDLE, {VALUE_COLUMN, height}, {ColumnLeft(column), 0.f});
+        .Place(LEFT_MIDDLE, {VALUE_COLUMN - 2.f * gap, height}, {ColumnLeft(column) + gap, 0.f});
     return label;
 }
 
@@ -101,9 +103,12 @@ void MakeHeader(engine::GameObject& canvas, CategorySceneParts& parts) {
 engine::Text& MakeValue(engine::GameObject& button, int column, CategorySceneParts& parts) {
     engine::Text& value = Look::MakeLabel(button, COLUMNS[column].name, "0", TextRole::Counter,
                                           column == 2 ? Theme::GOLD : Theme::TEXT);
+    // Each value shrinks on its own, as far as a pair of ten-digit counters needs, and stays
+    // a little inside its column, so values that fill their columns never run together.
     value.SetWrap(false);
+    value.SetMinSize(VALUE_MIN_TEXT);
     parts.valueTexts.push_back(&value);
-    return PlaceInColumn(value, column, ROW_HEIGHT);
+    return PlaceInColumn(value, column, ROW_HEIGHT, COLUMN_GAP);
 }
 
 // The round gold play mark of a playable row.
@@ -185,6 +190,7 @@ CategorySceneParts BuildCategoryLayout(engine::GameObject& canvas) {
     parts.backButton = top.leading.button;
     parts.title = {top.title, "PLAY_LEVELS"};
     Look::ChipParts chip = Look::MakeDiamondChip(*top.trailing, "DiamondChip", "30");
+    Look::ReserveTrailingSlot(top);
     parts.diamondsText = chip.value;
 
     MakeHeader(canvas, parts);

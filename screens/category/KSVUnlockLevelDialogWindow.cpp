@@ -9,6 +9,8 @@
 #include "core/KSVGamePointsHelper.h"
 #include "core/KSVGameState.h"
 #include "core/LevelType.h"
+#include "core/RewardedAdRequester.h"
+#include "core/SaturatingSum.h"
 #include "core/TextLookup.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Debug.h"
@@ -48,9 +50,7 @@ std::int32_t StoredDiamonds() {
 // The stored count less the price; a damaged store far below zero stays in range (and is then
 // repaired by the diamond floor like any negative count).
 std::int32_t Spend(std::int32_t stored, std::int32_t price) {
-    const std::int64_t left = static_cast<std::int64_t>(stored) - price;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        left, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return ClampToInt32(static_cast<std::int64_t>(stored) - price);
 }
 
 }  // namespace
@@ -140,6 +140,7 @@ void KSVUnlockLevelDialogWindow::OKUnlockLevel(std::int32_t price, std::int32_t 
 
 void KSVUnlockLevelDialogWindow::WatchRewardedAd() {
     const UnlockDialogHooks& hooks = UnlockDialogHooks::Current();
+    RewardedAdRequester::Claim(instanceId());
     if (testWatchRewardedAdActionAlwaysEnabled) {
         if (hooks.giveRewardedAd) {
             hooks.giveRewardedAd();
@@ -194,7 +195,7 @@ void KSVUnlockLevelDialogWindow::OnRewardedAdWatched() {
 }
 
 void KSVUnlockLevelDialogWindow::OnRewardedAdNotReady() {
-    if (!IsDialogOnTheScreen()) {
+    if (!IsDialogOnTheScreen() || !RewardedAdRequester::Owns(instanceId())) {
         return;
     }
     CloseDialog();

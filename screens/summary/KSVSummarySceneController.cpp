@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/KSVGameState.h"
+#include "core/SaturatingSum.h"
 #include "core/TextLookup.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -179,7 +180,8 @@ void KSVSummarySceneController::FillNumbers() {
     SetNumber(incorrectNumberText, answers.incorrectAnswers);
     SetNumber(withoutAnswersNumberText, answers.withoutAnswers);
     SetNumber(pointsText, gameState->points);
-    SetNumber(bonusPointsText, gameState->bonusDiamondsPoints + gameState->bonusWinnerPoints);
+    SetNumber(bonusPointsText,
+              SaturatingSum(gameState->bonusDiamondsPoints, gameState->bonusWinnerPoints));
     SetNumber(diamondsNumberText, gameState->bonusDiamondsPoints);
     SetNumber(winnerBonusNumberText, gameState->bonusWinnerPoints);
     SetNumber(allPointsNumberText, gameState->pointsWithBonuses);

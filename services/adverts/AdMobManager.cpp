@@ -5,6 +5,7 @@
 
 #include "core/KSVEventManager.h"
 #include "core/KSVGamePointsHelper.h"
+#include "core/LanguageCode.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
@@ -91,6 +92,7 @@ void AdMobManager::InitAdMob() {
         Format("{0}: InitAdMob: {1}", loggerClassName, PlatformIdentifiers().applicationId));
     ads::AdvertisingSdk::Initialize([] {});
     ads::AdvertisingSdk::SetHouseAdverts(HouseAdvertsOfTheCatalogue());
+    creativesLanguage_ = LanguageCode::Current();
     // The screens keep the banner's strip free from the start, shown or not, so no screen
     // moves when the banner comes.
     engine::ScreenArea::SetBottomStripPx(BANNER_STRIP_PX);
@@ -101,6 +103,27 @@ void AdMobManager::InitAdMob() {
     PromoCounter = 0;
     PromoWasShown = false;
     HideBanner();
+}
+
+void AdMobManager::Update() {
+    if (!creativesLanguage_.empty() && LanguageCode::Current() != creativesLanguage_) {
+        RelabelCreatives();
+    }
+}
+
+void AdMobManager::RelabelCreatives() {
+    creativesLanguage_ = LanguageCode::Current();
+    ads::AdvertisingSdk::SetHouseAdverts(HouseAdvertsOfTheCatalogue());
+    if (bannerView_ != nullptr) {
+        CreateBanner();
+        if (!bannerShown_) {
+            HideBanner();
+        }
+    }
+    if (!ads::AdvertisingSdk::IsShowingFullScreen()) {
+        CreateInterstitial();
+        CreateRewardedVideo();
+    }
 }
 
 ads::AdRequest AdMobManager::GetNewAdRequest() {
@@ -242,12 +265,14 @@ void AdMobManager::CreateRewardedInterstitial() {
 }
 
 void AdMobManager::ShowBanner() {
+    bannerShown_ = true;
     if (bannerView_ != nullptr) {
         bannerView_->Show();
     }
 }
 
 void AdMobManager::HideBanner() {
+    bannerShown_ = false;
     if (bannerView_ != nullptr) {
         bannerView_->Hide();
     }

@@ -85,15 +85,24 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // Relabels the creatives once the interface language changed.
+    void Update() override;
 
 private:
     void InitAdMob();
+    // The house creatives carry the game names in the language they were made in: the list is
+    // made again, the banner loaded anew (shown or hidden as it was) and the full-screen
+    // adverts too unless one is on the screen.
+    void RelabelCreatives();
 
     std::shared_ptr<engine::ads::BannerView> bannerView_;
     std::shared_ptr<engine::ads::InterstitialAd> interstitial_;
     std::shared_ptr<engine::ads::RewardedAd> rewardedAd_;
     std::shared_ptr<engine::ads::RewardedAd> previousRewardedAd_;
     std::shared_ptr<engine::ads::RewardedInterstitialAd> rewardedInterstitialAd_;
+
+    std::string creativesLanguage_;  // the language code the creatives were made in
+    bool bannerShown_ = false;       // as last asked, whether the banner has loaded or not
 
     static inline bool testModeForNewInstance_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/KSVEventManager.h"
 #include "core/KSVGamePointsHelper.h"
+#include "core/RewardedAdRequester.h"
 #include "engine/platform/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -43,6 +44,7 @@ void DiamondRewardAdManager::OnDisable() {
 }
 
 void DiamondRewardAdManager::WatchRewardedAd() {
+    RewardedAdRequester::Claim(instanceId());
     if (testWatchRewardedAdActionAlwaysEnabled) {
         RewardAdHelper::GiveRewardedAd();
     } else if (testAdsNotReadyActionAlwaysEnabled) {
@@ -60,7 +62,7 @@ void DiamondRewardAdManager::OnLanguageChange() {
 }
 
 void DiamondRewardAdManager::ShowNotReadyRewardedAdDialog() {
-    if (rewardedAdWindow != nullptr) {
+    if (rewardedAdWindow != nullptr && RewardedAdRequester::Owns(instanceId())) {
         rewardedAdWindow->ShowRewardedAdDialog();
     }
 }

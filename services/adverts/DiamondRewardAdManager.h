@@ -1,7 +1,7 @@
 #pragma once
 // The watch-an-advert buttons of a screen: a press asks the advertising manager for a rewarded
 // advert under the screen's name; while the screen is on view, a "not ready" answer shows the
-// screen's rewarded advert window.
+// screen's rewarded advert window, when its own button asked.
 
 #include <string>
 

@@ -104,8 +104,13 @@ DailyRecord::Status DailyRecord::GetStatus() {
     Status status;
     status.today = DayText(today);
     const std::optional<std::chrono::sys_days> last = StoredDay();
-    status.playedToday = last && *last == today;
-    if (last && (*last == today || *last == today - std::chrono::days(1))) {
+    if (last && *last > today) {
+        engine::Debug::LogWarning(
+            engine::Format("{0}: stored day {1} is after today {2}; counted as today's attempt",
+                           LOGGER, DayText(*last), status.today));
+    }
+    status.playedToday = last && *last >= today;
+    if (last && *last >= today - std::chrono::days(1)) {
         status.streak = std::max(PlayerPrefs::GetInt(STREAK_KEY, 0), 1);
     }
     if (last) {

@@ -1,7 +1,8 @@
 #pragma once
 // The daily game's record in the preference store: the UTC day of the last attempt, the streak
 // of consecutive days played and the last result. One attempt a day: it counts when the game
-// starts, so quitting and starting again does not give a second draw. The date comes from an
+// starts, so quitting and starting again does not give a second draw, and a stored day after
+// today (the clock moved back) counts as today's attempt. The date comes from an
 // injectable source (the system clock's UTC day by default). Main thread only.
 
 #include <chrono>
@@ -27,7 +28,7 @@ public:
         std::string today;         // "2026-12-24"
         bool playedToday = false;  // today's attempt is used
         std::int32_t streak = 0;   // 0 once a day was missed
-        std::string result;        // the last attempt's "8/10 ✔✔✘…"; empty while it runs
+        std::string result;        // the last attempt's "8/10 ✔✔✘…", so far while it runs
     };
 
     // The day every later call reads; an empty source is the system clock's UTC day.
@@ -43,7 +44,8 @@ public:
     // Today's attempt: counts the streak and saves; the seed of today's draw, or nothing when
     // today's attempt was used already.
     static std::optional<std::uint64_t> Begin();
-    // The finished daily game's result ("8/10" and a mark per question), kept with the day.
+    // The daily game's result so far ("8/10" and a mark per question, the questions not yet
+    // answered as missed), kept with the day: written after every answer and at the end.
     static void Finish(const KSVGameState& state);
     // "Kestrova daily 2026-12-24: 8/10 ✔✔✘…" of the last attempt; empty before the first
     // attempt ended.

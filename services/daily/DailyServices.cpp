@@ -17,11 +17,13 @@ void InstallDailyServices() {
                                           .shareText = DailyRecord::ShareText()};
     };
     menu.beginDaily = [] { return DailyRecord::Begin(); };
-    GameScreenHooks::Current().variantGameOver = [](const KSVGameState& state) {
+    const auto keepResult = [](const KSVGameState& state) {
         if (state.rulesSet.variant == GameVariant::DAILY) {
             DailyRecord::Finish(state);
         }
     };
+    GameScreenHooks::Current().variantAnswer = keepResult;
+    GameScreenHooks::Current().variantGameOver = keepResult;
 }
 
 void RemoveDailyServices() {
@@ -29,6 +31,7 @@ void RemoveDailyServices() {
     menu.dailyStatus = nullptr;
     menu.beginDaily = nullptr;
     GameScreenHooks::Current().variantGameOver = nullptr;
+    GameScreenHooks::Current().variantAnswer = nullptr;
 }
 
 }  // namespace Kestrova

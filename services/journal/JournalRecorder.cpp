@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "core/KSVGameState.h"
+#include "database/DatabaseJobHelper.h"
+#include "database/SQLDatabaseManager.h"
 #include "engine/platform/Application.h"
 #include "services/journal/ReviewList.h"
 
@@ -43,11 +47,11 @@ void JournalRecorder::GameOver(const KSVGameState& state) {
 
 std::vector<std::int32_t> JournalRecorder::RecentlyAskedPersons() {
     std::vector<std::int32_t> persons;
+    std::unordered_set<std::int32_t> listed;
     for (const GameJournal::Game& game : Journal().LastGames(RECENT_GAMES)) {
-        for (const GameJournal::Answer& answer : game.answers) {
-            if (answer.personId >= 0 &&
-                std::find(persons.begin(), persons.end(), answer.personId) == persons.end()) {
-                persons.push_back(answer.personId);
+        for (auto answer = game.answers.rbegin(); answer != game.answers.rend(); ++answer) {
+            if (answer->personId >= 0 && listed.insert(answer->personId).second) {
+                persons.push_back(answer->personId);
             }
         }
     }
@@ -55,7 +59,19 @@ std::vector<std::int32_t> JournalRecorder::RecentlyAskedPersons() {
 }
 
 std::vector<std::int32_t> JournalRecorder::ReviewPersons() {
-    return ReviewList::MissedPersons(Journal().LastGames(ReviewList::GAMES_READ));
+    // Only a person the database has in play can be drawn into the review game. The menu may
+    // come before any screen that made the database manager; it is kept once made.
+    std::unordered_set<std::int32_t> inPlay;
+    const SQLiter::SQLDatabaseManager& database = SQLiter::SQLDatabaseManager::GetOrCreate(
+        std::string(DatabaseJobHelper::MANAGER_OBJECT_NAME));
+    for (const KSVPersonPtr& person : database.GetAllActivePeopleFromDbList()) {
+        if (person) {
+            inPlay.insert(person->id);
+        }
+    }
+    return ReviewList::MissedPersons(
+        Journal().LastGames(ReviewList::GAMES_READ),
+        [&inPlay](std::int32_t personId) { return inPlay.count(personId) > 0; });
 }
 
 GameJournal& JournalRecorder::Journal() {

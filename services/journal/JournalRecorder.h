@@ -16,12 +16,14 @@ class JournalRecorder {
 public:
     void Answer(const KSVGameState& state, const KSVQuizSolution& solution, float secondsTaken);
     void GameOver(const KSVGameState& state);
-    // Every person asked in the last RECENT_GAMES games, each once.
+    // Every person asked in the last RECENT_GAMES games, each once, the most recently asked
+    // first (a new free game draws from the other end).
     std::vector<std::int32_t> RecentlyAskedPersons();
-    // The persons of a review game (ReviewList), newest miss first.
+    // The persons of a review game (ReviewList), newest miss first, of those still in play.
     std::vector<std::int32_t> ReviewPersons();
 
-    static constexpr std::int32_t RECENT_GAMES = 5;
+    // Enough games to cover the whole pool several times over at the longest game length.
+    static constexpr std::int32_t RECENT_GAMES = 60;
     // The journal of the current data folder.
     GameJournal& Journal();
 

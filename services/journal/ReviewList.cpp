@@ -6,7 +6,7 @@
 namespace Kestrova {
 
 std::vector<std::int32_t> ReviewList::MissedPersons(const std::vector<GameJournal::Game>& games,
-                                                    std::size_t maxPersons) {
+                                                    const InPlay& inPlay, std::size_t maxPersons) {
     std::vector<std::int32_t> missed;
     std::unordered_set<std::int32_t> seen;  // the person's latest answer is read already
     for (const GameJournal::Game& game : games) {
@@ -17,7 +17,7 @@ std::vector<std::int32_t> ReviewList::MissedPersons(const std::vector<GameJourna
             if (answer->personId < 0 || !seen.insert(answer->personId).second) {
                 continue;
             }
-            if (answer->answerId != answer->personId) {
+            if (answer->answerId != answer->personId && (!inPlay || inPlay(answer->personId))) {
                 missed.push_back(answer->personId);
             }
         }

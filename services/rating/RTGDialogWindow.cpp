@@ -116,12 +116,11 @@ void RTGDialogWindow::OkRTGAction() {
 }
 
 void RTGDialogWindow::CancelAction() {
-    // Invoke belongs to this window: it does not run once the window is gone or inactive.
-    Invoke(CANCEL_WAIT_SECONDS, [] {
-        if (RTGManager* manager = RTGManager::instance()) {
-            manager->CancelRTG();
-        }
-    });
+    // Taken when given: a delayed step owned by this window would be dropped when the player
+    // leaves the menu at once, and the prompt would come back in the same run.
+    if (RTGManager* manager = RTGManager::instance()) {
+        manager->CancelRTG();
+    }
 }
 
 void RTGDialogWindow::CloseDialog() {

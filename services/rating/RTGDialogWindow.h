@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's rate-this-game dialog: an untitled question whose yes button rates for good
-// and opens the store page, and whose no button closes it at once and, 0.5 s later, keeps the
-// dialog away for the rest of the run. While it lives on the shown menu it answers the menu's
+// and opens the store page, and whose no button closes it and keeps the dialog away for the
+// rest of the run, both at once. While it lives on the shown menu it answers the menu's
 // rating-dialog hook. Main thread only.
 
 #include <string_view>
@@ -23,7 +23,6 @@ class RTGDialogWindow final : public engine::Component {
 public:
     static constexpr std::string_view loggerClassName = "Kestrova.RTGDialogWindow";
     static constexpr std::string_view PANEL_NAME = "RTGDialog";
-    static constexpr float CANCEL_WAIT_SECONDS = 0.5f;
 
     Dialogs::KSVGameDialogManager* dialogGameManager = nullptr;
     Dialogs::GameDialogType dialogType = Dialogs::GameDialogType::RTG_DIALOG;
@@ -35,7 +34,7 @@ public:
 
     // The yes button.
     void OkRTGAction();
-    // The no button: the panel closes by itself; the prompt is cancelled 0.5 s later.
+    // The no button: the panel closes by itself; the prompt is cancelled at once.
     void CancelAction();
 
     // Adds the dialog's panel and its window to the menu's canvas.

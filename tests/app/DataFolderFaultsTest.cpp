@@ -170,7 +170,9 @@ TEST_F(DataFolderFaults, FoldersAndForeignFilesWhereKeptFilesBelongAreMovedAside
          {"quizdatabase.sqlite", "journal.sqlite", BOARDS, "preferences.kvs.previous"}) {
         folder.Write(fs::path("data") / name / "inside", "a folder in the way");
     }
-    const ProgramRun first = Program("--data-dir " + Quoted(data) + Soak(2));
+    // Answered right, so a score reaches the boards whatever the load does to the clock.
+    const ProgramRun first =
+        Program("--data-dir " + Quoted(data) + Soak(2) + " --right-answers 100");
     ASSERT_EQ(first.status, 0) << first.output;
     for (const char* name :
          {"quizdatabase.sqlite", "journal.sqlite", BOARDS, "preferences.kvs.previous"}) {

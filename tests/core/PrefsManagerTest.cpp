@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {GameLanguages::AUTO, Timer::TEN_SECONDS, QuestionsNumber::TEN,
                      AnswersNumber::FOUR, QuestionsType::TEXT, YesNoValue::NO, YesNoValue::NO}},
-        // Counts out of range would leave no game to play: they read as the first-start
-        // values, and the store keeps what it holds until a save.
+        // A time or counts out of range would leave no game to play: they read as the
+        // first-start values, and the store keeps what it holds until a save.
         StartUpCase{
             "CountsOutsideTheirEnumerationsReadAsFirstStartTheRestAsStored",
             {{"defaultMode", 1},
@@ -125,13 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
              {"answersNumber", 2},
              {"questionType", 9}},
             false,
-            {Stored<GameLanguages>(42), Stored<Timer>(7), QuestionsNumber::FIFTEEN,
+            {Stored<GameLanguages>(42), Timer::THIRTY_SECONDS, QuestionsNumber::FIFTEEN,
              AnswersNumber::FOUR, Stored<QuestionsType>(9), YesNoValue::NO, YesNoValue::NO}},
-        StartUpCase{"CountsPastTheirLastValuesReadAsFirstStart",
-                    {{"defaultMode", 1}, {"questionsNumber", 6}, {"answersNumber", -1}},
-                    false,
-                    {GameLanguages::AUTO, Timer::TEN_SECONDS, QuestionsNumber::FIFTEEN,
-                     AnswersNumber::FOUR, QuestionsType::TEXT, YesNoValue::NO, YesNoValue::NO}}),
+        StartUpCase{
+            "CountsPastTheirLastValuesReadAsFirstStart",
+            {{"defaultMode", 1}, {"timer", 4}, {"questionsNumber", 6}, {"answersNumber", -1}},
+            false,
+            {GameLanguages::AUTO, Timer::THIRTY_SECONDS, QuestionsNumber::FIFTEEN,
+             AnswersNumber::FOUR, QuestionsType::TEXT, YesNoValue::NO, YesNoValue::NO}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PrefsManagerTest : public testing::CoreFixture {};
@@ -195,11 +196,13 @@ TEST_F(PrefsManagerTest, ACountOutOfRangeIsLoggedAsAWarningWithTheValueUsedInste
 
     engine::PlayerPrefs::SetInt("questionsNumber", 77);
     engine::PlayerPrefs::SetInt("answersNumber", 3);
+    engine::PlayerPrefs::SetInt("timer", -1);
     prefs.LoadSettings();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                              "Kestrova.PrefsManager: LoadSettings: stored questionsNumber 77 is "
                              "out of range; the first-start value 1 is used"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "stored answersNumber 3 is out of range"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "stored timer -1 is out of range"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("questionsNumber"), 77) << "nothing is written";
 }
 

@@ -102,9 +102,9 @@ TEST_F(QuizListTest, FreeGamesAndHighLevelsDrawFromEveryCategory) {
     }
 }
 
-// A free game keeps off the avoided persons only while enough others are left for all its
-// questions; a level game draws from its category as ever.
-TEST_F(QuizListTest, AFreeGameAvoidsTheGivenPersonsWhileEnoughOthersAreLeft) {
+// A free game asks the avoided persons (the most recently asked first) only as far as the
+// pool forces, the least recently asked first; a level game draws from its category as ever.
+TEST_F(QuizListTest, AFreeGameAsksTheLeastRecentlyAskedOnlyAsFarAsThePoolForces) {
     SQLDatabaseManager& db = StartManager();
     const std::map<std::int32_t, std::int32_t> categories = SQLiter::testing::FixtureCategories();
     std::vector<std::int32_t> all;
@@ -121,12 +121,21 @@ TEST_F(QuizListTest, AFreeGameAvoidsTheGivenPersonsWhileEnoughOthersAreLeft) {
         const char* name;
         LevelType level;
         std::vector<std::int32_t> avoided;
-        bool keepsOff;  // else at least one avoided person is asked
+        // The avoided persons the quiz must ask; empty with `some` clear: none of them.
+        std::set<std::int32_t> asked;
+        bool some = false;  // a level game: whichever of them its draw gives
     };
     const Case cases[] = {
-        {"ten others left", LevelType::LEVEL_UNDEFINED, {all.begin(), all.begin() + 47}, true},
-        {"nine others left", LevelType::LEVEL_UNDEFINED, {all.begin(), all.begin() + 48}, false},
-        {"level game", LevelType::LEVEL_3, {category3.begin(), category3.begin() + 10}, false},
+        {"ten others left", LevelType::LEVEL_UNDEFINED, {all.begin(), all.begin() + 47}, {}},
+        {"nine others left",
+         LevelType::LEVEL_UNDEFINED,
+         {all.begin(), all.begin() + 48},
+         {all[47]}},
+        {"seven others left",
+         LevelType::LEVEL_UNDEFINED,
+         {all.begin(), all.begin() + 50},
+         {all[47], all[48], all[49]}},
+        {"level game", LevelType::LEVEL_3, {category3.begin(), category3.begin() + 10}, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,16 +144,18 @@ TEST_F(QuizListTest, AFreeGameAvoidsTheGivenPersonsWhileEnoughOthersAreLeft) {
             rules.gameType = Kestrova::GameType::LEVEL_GAME;
         }
         const std::set<std::int32_t> avoided(c.avoided.begin(), c.avoided.end());
-        int askedAvoided = 0;
+        std::set<std::int32_t> askedAvoided;
         const Kestrova::QuizList quiz = db.GetPeopleQuizList(rules, c.avoided);
         ASSERT_EQ(quiz.size(), 10u);
         for (const auto& entry : quiz) {
-            askedAvoided += static_cast<int>(avoided.count(entry.peopleList.front()->id));
+            if (const std::int32_t id = entry.peopleList.front()->id; avoided.count(id) > 0) {
+                askedAvoided.insert(id);
+            }
         }
-        if (c.keepsOff) {
-            EXPECT_EQ(askedAvoided, 0);
+        if (c.some) {
+            EXPECT_FALSE(askedAvoided.empty());
         } else {
-            EXPECT_GT(askedAvoided, 0);
+            EXPECT_EQ(askedAvoided, c.asked);
         }
     }
 }

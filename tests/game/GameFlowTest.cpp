@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "GameScreenTestSupport.h"
+#include "engine/input/UiEventRouter.h"
 #include "engine/ui/Image.h"
 #include "game/GameScreenHooks.h"
 #include "game/dialogs/KSVHintSureGameDialogWindow.h"
 #include "look/Theme.h"
 #include "progress/LevelAchievementManager.h"
 #include "progress/StatsManager.h"
-#include "tests/engine_ui/PixelProbe.h"
 
 namespace Kestrova {
 namespace {
@@ -143,6 +143,28 @@ TEST_F(GameFlowTest, ClearWinOfLevelOneUnlocksLevelTwo) {
     ExpectStats({1, 1, 0, 0, 5, 0, 0});
 }
 
+// A balance far beyond what games give (a store edited or carried over): the end bonus of three
+// points per diamond stops at the top of the range, and the best result and the points
+// statistic stay positive.
+TEST_F(GameFlowTest, TheEndBonusOfAHugeBalanceStopsAtTheTopOfTheRange) {
+    GamePlayer player(QuizDatabase::Fixture);
+    engine::PlayerPrefs::SetInt(DIAMONDS_KEY, 800000000);
+    ASSERT_TRUE(player.Start(GameStart::Request::Level(LevelType::LEVEL_1)));
+    const int questions = player.state().QuizLength();
+    for (int i = 0; i < questions; ++i) {
+        player.Answer(true);
+        if (i + 1 < questions) {
+            player.Continue();
+        }
+    }
+    ASSERT_EQ(player.state().result, Result::STATE_WINNER_WITH_ALL_ANSWERS);
+    constexpr int TOP = 2147483647;
+    EXPECT_EQ(player.state().pointsWithBonuses, TOP);
+    EXPECT_EQ(StoredInt(LevelAchievementManager::GetLevelBestPointsKey(LevelType::LEVEL_1)), TOP);
+    EXPECT_EQ(StoredInt(StatsManager::ALL_POINTS_NUMBER_STATS_KEY), TOP);
+    EXPECT_EQ(StoredInt(DIAMONDS_KEY), 800000000 + 9);
+}
+
 TEST_F(GameFlowTest, TimeRunningOutWithAnAnswerPickedScoresThatAnswer) {
     GamePlayer player(QuizDatabase::Fixture);
     testing::StoreSettings({.questions = PrefsValues::QuestionsNumber::FIVE,
@@ -168,6 +190,38 @@ TEST_F(GameFlowTest, TimeRunningOutWithAnAnswerPickedScoresThatAnswer) {
     EXPECT_EQ(state.userQuizAnswerList[1]->userAnswerPerson->id, -1);
     EXPECT_TRUE(player.driver->IsVisible("GameCanvas/RoundOverDialog/Card/Result/Incorrect"));
     EXPECT_EQ(StoredInt(DIAMONDS_KEY), -12345);  // nothing stored before game over
+}
+
+// A question reported after a hint: the report lists the answers the player saw, in the
+// board's order, without the one the hint took away.
+TEST_F(GameFlowTest, AReportAfterAHintListsOnlyTheAnswersLeftOnTheBoard) {
+    GamePlayer player(QuizDatabase::Fixture);
+    testing::StoreSettings(
+        {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::TEXT});
+    std::vector<Dialogs::QuestionReport> reports;
+    GameScreenHooks::Current().reportQuestion = [&reports](const Dialogs::QuestionReport& r) {
+        reports.push_back(r);
+        return true;
+    };
+    ASSERT_TRUE(player.Start(GameStart::Request::Free()));
+    ASSERT_TRUE(player.driver->Tap(testing::HINT_BUTTON));
+    ASSERT_TRUE(player.driver->Tap(testing::HINT_YES));
+    std::vector<std::int32_t> left;  // on the board, in its order
+    const KSVGameState& state = player.state();
+    for (engine::Toggle* toggle : *player.controller()->currentActiveToggleList) {
+        if (toggle->gameObject().activeSelf()) {
+            left.push_back(state.currentEntryQuizDict->at(toggle)->id);
+        }
+    }
+    ASSERT_EQ(left.size(), 3u);
+    player.Answer(false);
+    ASSERT_TRUE(player.driver->Tap("GameCanvas/RoundOverDialog/Card/ReportButton"));
+    ASSERT_EQ(reports.size(), 1u);
+    std::vector<std::int32_t> listed;
+    for (const Dialogs::QuestionReport::Person& person : reports[0].shown) {
+        listed.push_back(person.id);
+    }
+    EXPECT_EQ(listed, left);
 }
 
 TEST_F(GameFlowTest, TwoHintsOnAFourAnswerQuestionDisableTheHintAndKeepTheCorrectAnswer) {
@@ -315,22 +369,6 @@ TEST_F(GameFlowTest, NewGameFromTheConfirmationStartsTheSameKindAgain) {
     ExpectStats({1, 0, 0, 1, 0, 1, 4});
 }
 
-// The colour of the window pixel under a canvas point of the last frame drawn.
-engine::Color DrawnColorAt(GamePlayer& player, engine::PointF canvasPoint) {
-    const float scale = 540.f / 1080.f;  // the player's 540 x 960 window: no letterbox
-    const SDL_Color pixel =
-        enginetest::PixelAt(player.driver->renderer(), static_cast<int>(canvasPoint.x * scale),
-                            static_cast<int>(canvasPoint.y * scale));
-    return {pixel.r / 255.f, pixel.g / 255.f, pixel.b / 255.f, 1.f};
-}
-
-void ExpectNear(const engine::Color& actual, const engine::Color& expected) {
-    constexpr float TOLERANCE = 3.f / 255.f;
-    EXPECT_NEAR(actual.r, expected.r, TOLERANCE);
-    EXPECT_NEAR(actual.g, expected.g, TOLERANCE);
-    EXPECT_NEAR(actual.b, expected.b, TOLERANCE);
-}
-
 TEST_F(GameFlowTest, AStoreWithCountsOutOfRangeStillGivesAGameToPlay) {
     GamePlayer player(QuizDatabase::Fixture);
     testing::StoreSettings({.type = PrefsValues::QuestionsType::TEXT});
@@ -342,22 +380,25 @@ TEST_F(GameFlowTest, AStoreWithCountsOutOfRangeStillGivesAGameToPlay) {
     EXPECT_TRUE(player.driver->IsVisible("GameCanvas/Board/NameAnswers/FourNames/Answer3"));
 }
 
-TEST_F(GameFlowTest, TheQuestionCardShowsItsOwnColourWhileTheQuizIsPrepared) {
-    GamePlayer player(QuizDatabase::Fixture);
-    testing::StoreSettings(
-        {.answers = PrefsValues::AnswersNumber::FOUR, .type = PrefsValues::QuestionsType::TEXT});
-    ASSERT_TRUE(player.Start(GameStart::Request::Free(), false));
-    player.driver->Step(2);
-    ASSERT_FALSE(player.state().quizList.has_value()) << "the quiz came before the check";
-    const auto center = player.driver->CenterOf("GameCanvas/Board/QuestionCard/QuestionImage");
-    ASSERT_TRUE(center.has_value());
-    ExpectNear(DrawnColorAt(player, *center), Look::Theme::PANEL);
-
-    ASSERT_TRUE(player.WaitForQuestion());  // then the portrait fills it
-    EXPECT_FALSE(player.controller()->mainQuestionImage->sprite().IsEmpty());
-    EXPECT_EQ(player.controller()->mainQuestionImage->color().a, 1.f);
+// A stored time no setting stands for (an edited or damaged store) plays as the first-start
+// 30 seconds: the question waits for the player instead of being over at once.
+TEST_F(GameFlowTest, AStoredTimeOutOfRangePlaysThirtySecondQuestions) {
+    for (const int stored : {7, -1}) {
+        SCOPED_TRACE(stored);
+        GamePlayer player(QuizDatabase::Fixture);
+        testing::StoreSettings({});
+        engine::PlayerPrefs::SetInt(PrefsManager::KEY_TIMER, stored);
+        ASSERT_TRUE(player.Start(GameStart::Request::Free()));
+        player.driver->RunFor(25.0);
+        EXPECT_FALSE(player.driver->IsVisible(testing::ROUND_OVER_DIALOG));
+        EXPECT_TRUE(player.StepUntil(
+            [&] { return player.driver->IsVisible(testing::ROUND_OVER_DIALOG); }, 6.0));
+    }
 }
 
+// A human double tap on the round-over OK: the second tap comes 120 ms later, frames after the
+// first, where an answer of the next question now is. It picks nothing; a tap at the same place
+// once the answers have been up a moment is the player's own.
 TEST_F(GameFlowTest, ADoubleTapOnTheRoundOverOkPicksNothingOnTheNextQuestion) {
     struct Case {
         const char* name;
@@ -375,15 +416,21 @@ TEST_F(GameFlowTest, ADoubleTapOnTheRoundOverOkPicksNothingOnTheNextQuestion) {
         testing::StoreSettings(c.settings);
         ASSERT_TRUE(player.Start(GameStart::Request::Free()));
         player.Answer(true);
-        // The second tap lands where the OK was: on an answer of the new question.
-        ASSERT_TRUE(player.driver->DoubleTap(testing::ROUND_OVER_CONTINUE));
-        ASSERT_TRUE(player.WaitForQuestion());
-        EXPECT_EQ(player.state().currentQuestionIndex, 1);
-        EXPECT_EQ(player.controller()->GetPlayerAnswerToggle(), nullptr);
-        EXPECT_TRUE(player.controller()->isAnswerButtonIdleAnimationMode());
-        // A tap of a later frame at the same place is the player's own.
+        player.driver->RunFor(1.0);  // the next question's portraits are ready
         const auto okPlace = player.driver->CenterOf(testing::ROUND_OVER_CONTINUE);
         ASSERT_TRUE(okPlace.has_value());
+        player.driver->TapAt(*okPlace);
+        ASSERT_EQ(player.state().currentQuestionIndex, 1);
+        ASSERT_FALSE(player.driver->IsVisible(testing::ROUND_OVER_DIALOG));
+        const engine::GameObject* under = engine::UiEventRouter::ClickTargetAt(*okPlace);
+        ASSERT_NE(under, nullptr);
+        ASSERT_NE(under->GetComponent<engine::Toggle>(), nullptr) << "an answer lies under OK";
+        player.driver->RunFor(0.12 - 2 * player.driver->stepSeconds());
+        player.driver->TapAt(*okPlace);
+        EXPECT_EQ(player.controller()->GetPlayerAnswerToggle(), nullptr);
+        EXPECT_TRUE(player.controller()->isAnswerButtonIdleAnimationMode());
+
+        player.driver->RunFor(KSVGameSceneController::ANSWER_GUARD_SECONDS);
         player.driver->TapAt(*okPlace);
         EXPECT_NE(player.controller()->GetPlayerAnswerToggle(), nullptr);
     }

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "GameScreenTestSupport.h"
-#include "game/GameScreenHooks.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/GameScreenHooks.h"
 #include "progress/LevelAchievementManager.h"
 #include "progress/StatsManager.h"
 

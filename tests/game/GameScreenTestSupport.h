@@ -102,8 +102,8 @@ public:
     bool WaitForQuestion(double limitSeconds = 3.0) {
         const auto realStart = std::chrono::steady_clock::now();
         const double start = engine::Time::unscaledTime();
-        while (state_() == nullptr ||
-               state_()->playState != KSVGameState::PlayState::STATE_RUNNING) {
+        // Until the answers take a pick (they ignore one in their first moments).
+        while (controller() == nullptr || !controller()->AnswersTakePicks()) {
             if (engine::Time::unscaledTime() - start > limitSeconds &&
                 std::chrono::steady_clock::now() - realStart > std::chrono::seconds(10)) {
                 return false;

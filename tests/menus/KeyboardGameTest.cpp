@@ -38,8 +38,7 @@ KSVGameSceneController* GameController() {
 
 bool QuestionRunning() {
     const KSVGameSceneController* game = GameController();
-    return game != nullptr && game->gameState &&
-           game->gameState->playState == KSVGameState::PlayState::STATE_RUNNING;
+    return game != nullptr && game->AnswersTakePicks();
 }
 
 bool FocusIsOn(const MenuPlayer& player, std::string_view path) {

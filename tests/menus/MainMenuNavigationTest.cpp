@@ -38,8 +38,7 @@ KSVGameSceneController* GameController() {
 
 bool QuestionRunning() {
     const KSVGameSceneController* game = GameController();
-    return game != nullptr && game->gameState &&
-           game->gameState->playState == KSVGameState::PlayState::STATE_RUNNING;
+    return game != nullptr && game->AnswersTakePicks();
 }
 
 // The "GameSettings" objects of every loaded scene, shown or not.

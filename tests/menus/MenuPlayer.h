@@ -51,8 +51,7 @@ inline KSVGameSceneController* GameController() {
 
 inline bool QuestionRunning() {
     const KSVGameSceneController* game = GameController();
-    return game != nullptr && game->gameState &&
-           game->gameState->playState == KSVGameState::PlayState::STATE_RUNNING;
+    return game != nullptr && game->AnswersTakePicks();
 }
 
 class MenuPlayer {

@@ -140,11 +140,12 @@ const ShownCase SHOWN_CASES[] = {
       {QUESTIONS_VALUE, "50"},
       {ANSWERS_VALUE, "4"}},
      1},
-    // Numbers no value stands for: the timer and the type keep their controls' first values
-    // (and say so in the log); the counts of questions and answers read as first-start values.
+    // Numbers no value stands for: the type keeps its control's first value (and says so in
+    // the log); the time and the counts of questions and answers read as first-start values,
+    // the ones a game is then played with.
     {"StoredNumbersOutOfRange",
      StoredSettings{0, 9, -2, 7, 3},
-     {{TIMER_VALUE, "10"}, {QUESTIONS_VALUE, "15"}, {ANSWERS_VALUE, "4"}},
+     {{TIMER_VALUE, "30"}, {QUESTIONS_VALUE, "15"}, {ANSWERS_VALUE, "4"}},
      0},
 };
 
@@ -164,9 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsShown, ::testing::ValuesIn(SHOWN_CASES),
 
 TEST_F(SettingsScreen, AStoredNumberOutOfRangeIsLogged) {
     Open(AboutThenSettings(StoredSettings{0, 9, 1, 0, 3}));
-    EXPECT_EQ(screens->log.Count(engine::LogLevel::Warning,
-                                 "SetActiveCounterIndex: Wrong indexCounter: 9"),
-              1);
+    EXPECT_EQ(screens->log.Count(engine::LogLevel::Warning, "stored timer 9 is out of range"), 1);
     EXPECT_EQ(screens->log.Count(engine::LogLevel::Warning,
                                  "SetActiveToggleIndex: Wrong activeToggleIndex: 3"),
               1);

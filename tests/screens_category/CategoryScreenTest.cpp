@@ -15,7 +15,9 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "progress/LevelAchievementManager.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/category/KSVCategorySceneController.h"
@@ -159,6 +161,36 @@ TEST_P(CategoryRows, ARowShowsTheStoredResultsOfItsLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CategoryRows, ::testing::ValuesIn(STORED_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Counters at the top of the range on one row: each shows whole on one line inside its column,
+// nothing on the screen overlaps, and the other rows keep their size.
+TEST(CategoryScreen, HugeCountersShowWholeWithoutShrinkingTheOtherRows) {
+    constexpr std::int32_t TOP = 2147483647;
+    Screens screens(CategoryFirst({{"2_level", 1},
+                                   {"1_level_launcher", TOP},
+                                   {"1_level_won", TOP},
+                                   {"1_level_best_correct_answers", TOP},
+                                   {"1_level_best_points", TOP},
+                                   {"healthDiamondNumber", 123456}}));
+    ASSERT_NE(screens.driver, nullptr);
+    EXPECT_EQ(Value(screens, 1, "WonAll"), "2147483647/2147483647");
+    EXPECT_EQ(Value(screens, 1, "BestPoints"), "2147483647");
+    EXPECT_EQ(screens.Text(DIAMONDS), "123456");
+    engine::GameObject* canvas = screens.driver->Find("CategoryScene/CategoryCanvas");
+    ASSERT_NE(canvas, nullptr);
+    testing::ExpectLabelsFitApart(*canvas);
+    for (engine::Text* label : canvas->GetComponentsInChildren<engine::Text>()) {
+        if (!label->text().empty() &&
+            label->gameObject().GetPath().find("DiamondChip") != std::string::npos) {
+            EXPECT_EQ(label->GetLayout().lines.size(), 1u) << label->text();
+        }
+    }
+    auto* wide = screens.driver->Find(Row(1) + "LevelButton/WonAll")->GetComponent<engine::Text>();
+    auto* plain = screens.driver->Find(Row(2) + "LevelButton/WonAll")->GetComponent<engine::Text>();
+    EXPECT_EQ(wide->GetLayout().lines.size(), 1u);
+    EXPECT_LT(wide->GetLayout().style.fontSizePx, plain->GetLayout().style.fontSizePx);
+    EXPECT_TRUE(screens.driver->Capture("artefacts/category/huge_counters.png"));
+}
 
 TEST(CategoryScreen, PagingEitherWayStaysOnTheOnePage) {
     Screens screens(CategoryFirst());

@@ -151,9 +151,12 @@ public:
         return StepUntilShown(KSVSceneLoadingHelper::GAME_SCENE) && WaitForQuestion();
     }
 
-    KSVGameState* state() const {
+    static KSVGameSceneController* gameController() {
         engine::GameObject* host = engine::FindObjectByName("GameSceneController");
-        auto* controller = host != nullptr ? host->GetComponent<KSVGameSceneController>() : nullptr;
+        return host != nullptr ? host->GetComponent<KSVGameSceneController>() : nullptr;
+    }
+    KSVGameState* state() const {
+        KSVGameSceneController* controller = gameController();
         return controller != nullptr ? controller->gameState.get() : nullptr;
     }
     // The quiz and the portraits come from worker threads in real time: a busy machine gets
@@ -163,8 +166,9 @@ public:
         for (int frame = 0;
              frame < 150 || std::chrono::steady_clock::now() - realStart < std::chrono::seconds(10);
              ++frame) {
-            const KSVGameState* s = state();
-            if (s != nullptr && s->playState == KSVGameState::PlayState::STATE_RUNNING) {
+            // Until the answers take a pick (they ignore one in their first moments).
+            if (const KSVGameSceneController* game = gameController();
+                game != nullptr && game->AnswersTakePicks()) {
                 return true;
             }
             driver->Step();

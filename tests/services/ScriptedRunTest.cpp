@@ -51,8 +51,7 @@ KSVGameSceneController* GameController() {
 
 bool QuestionRunning() {
     const KSVGameSceneController* game = GameController();
-    return game != nullptr && game->gameState &&
-           game->gameState->playState == KSVGameState::PlayState::STATE_RUNNING;
+    return game != nullptr && game->AnswersTakePicks();
 }
 
 MenuPlayer::Setup WithServices(std::string language = "en", int width = 540, int height = 960) {

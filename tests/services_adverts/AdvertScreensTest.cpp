@@ -2,17 +2,24 @@
 // on the main menu, no advert to be had, the unlock dialog's advert, a reward that comes while
 // the screens change, the banner on every screen clear of every control, and the interstitial
 // between the last question and the summary.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "AdvertsPlayer.h"
+#include "core/GameLanguages.h"
 #include "core/PrefsValues.h"
+#include "engine/input/KeyboardNavigation.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/TextLayout.h"
 #include "engine/sdk/ads/BannerView.h"
 #include "engine/testing/ScriptRunner.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenArea.h"
 #include "engine/ui/Selectable.h"
@@ -21,6 +28,8 @@
 #include "progress/StatsManager.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/category/KSVUnlockLevelDialogWindow.h"
+#include "services/adverts/HouseAdverts.h"
+#include "tests/support/RecordingOpener.h"
 #include "tests/support/ScreenShotCase.h"
 
 namespace Kestrova {
@@ -65,6 +74,31 @@ TEST(AdvertScreens, OneWatchedAdvertLeaves45AndEveryCounterShowsIt) {
     EXPECT_EQ(ads_.Text(UNLOCK_DIAMONDS), "45");
 }
 
+// Back on a full-screen advert: nothing during its countdown, and once the close button is
+// there it closes the advert (the reward kept) without reaching the menu behind, where Back
+// would quit.
+TEST(AdvertScreens, BackClosesTheFullScreenAdvertOnlyAfterItsCountdown) {
+    AdvertsPlayer ads_(AdvertsPlayer::Setup{});
+    ASSERT_TRUE(ads_.player->started);
+    ASSERT_TRUE(ads_.StepUntilReal([&] { return ads_.RewardedLoaded(); }));
+    ASSERT_TRUE(ads_.driver().Tap(testing::MENU_CHIP));
+    ASSERT_TRUE(ads_.StepUntilReal([] { return ads::AdvertisingSdk::IsShowingFullScreen(); }));
+    ads_.driver().PressBack();
+    ads_.driver().Step(2);
+    EXPECT_TRUE(ads::AdvertisingSdk::IsShowingFullScreen()) << "the countdown runs";
+
+    ads_.driver().RunFor(testing::AD_COUNTDOWN_SECONDS + 0.2);
+    ASSERT_TRUE(ads_.driver().IsVisible(testing::AD_CLOSE));
+    ads_.driver().PressBack();
+    ads_.driver().Step(3);
+    EXPECT_FALSE(ads::AdvertisingSdk::IsShowingFullScreen());
+    EXPECT_EQ(testing::StoredDiamonds(), 45);
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    ads_.driver().Step(3);
+    EXPECT_TRUE(ads_.driver().IsVisible(testing::MENU_CHIP));
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+}
+
 TEST(AdvertScreens, WithNoFillTheWatchButtonSaysSorryAndRecordsTheFailedCompletion) {
     AdvertsPlayer ads_(AdvertsPlayer::Setup::WithFill(ads::AdFill::Never()));
     ASSERT_TRUE(ads_.player->started);
@@ -104,6 +138,144 @@ TEST(AdvertScreens, TheUnlockDialogReopensInThePurchaseFormAfterAnAdvertLifts20T
     EXPECT_EQ(ads_.Text(UNLOCK_DIAMONDS), "35");
     EXPECT_EQ(ads_.Text(LEVELS_DIAMONDS), "35");
     EXPECT_EQ(ads_.clicks, std::vector<std::string>{"UnlockDialog"});
+}
+
+// No advert to be had, on the level list as the program builds it (the top bar's chip has a
+// reward part of its own): the message's OK brings the unlock dialog back with its offer, and
+// the chip's part leaves the message to the dialog that asked.
+TEST(AdvertScreens, WithNoFillTheUnlockDialogComesBackAfterTheSorryMessage) {
+    AdvertsPlayer ads_(AdvertsPlayer::Setup::WithFill(ads::AdFill::Never()));
+    ASSERT_TRUE(ads_.player->started);
+    ASSERT_TRUE(ads_.driver().Tap(testing::MENU + "LevelsButton"));
+    ASSERT_TRUE(ads_.player->StepUntilShown(Nav::CATEGORY_SCENE));
+    ASSERT_TRUE(
+        ads_.StepUntilReal([] { return !AdvertsPlayer::Manager()->rewardedAd()->IsLoading(); }));
+    ASSERT_TRUE(ads_.driver().Tap(LEVELS + "Levels/Row2/UnlockButton"));
+    ads_.driver().Step(2);
+    ASSERT_TRUE(ads_.driver().IsVisible(LEVELS + "UnlockLevelDialog"));
+    ASSERT_TRUE(ads_.driver().Tap(UNLOCK_WATCH));
+    ads_.driver().Step(3);
+    const std::string sorry = LEVELS + "RewardedAdDialog";
+    ASSERT_TRUE(ads_.driver().IsVisible(sorry));
+    EXPECT_FALSE(ads_.driver().IsVisible(LEVELS + "UnlockLevelDialog"));
+    ASSERT_TRUE(ads_.driver().Tap(sorry + "/Card/YesButton"));
+    ads_.driver().RunFor(0.5);
+    EXPECT_FALSE(ads_.driver().IsVisible(sorry));
+    ASSERT_TRUE(ads_.driver().IsVisible(LEVELS + "UnlockLevelDialog"));
+    EXPECT_EQ(ads_.Text(UNLOCK + "Text"),
+              "You don't have enough diamonds(min. 82) to unlock level 2.");
+    EXPECT_EQ(ads_.clicks, std::vector<std::string>{"UnlockDialog"});
+
+    // The chip's own button still gets its message (without the dialog behind it).
+    ASSERT_TRUE(ads_.driver().Tap(UNLOCK + "YesButton"));
+    ads_.driver().RunFor(0.5);
+    ASSERT_TRUE(ads_.driver().Tap(LEVELS + "TopBar/Row/Trailing/DiamondChip"));
+    ads_.driver().Step(3);
+    EXPECT_TRUE(ads_.driver().IsVisible(sorry));
+    EXPECT_FALSE(ads_.driver().IsVisible(LEVELS + "UnlockLevelDialog"));
+}
+
+// A label shows its whole text on one line inside its box.
+void ExpectWholeOnOneLine(AdvertsPlayer& ads_, const std::string& path, const std::string& text) {
+    SCOPED_TRACE(path);
+    engine::GameObject* object = ads_.driver().Find(path);
+    ASSERT_NE(object, nullptr);
+    auto* label = object->GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), text);
+    const engine::TextLayout& layout = label->GetLayout();
+    EXPECT_TRUE(layout.fits);
+    EXPECT_EQ(layout.lines.size(), 1u);
+}
+
+// A balance carried over or edited to the top of the range: an advert reward stops at the
+// top instead of wrapping to a negative balance (which the repair would reset to 30), and the
+// chips and the unlock dialog's counter show the balance whole on one line.
+TEST(AdvertScreens, ALargeBalanceTakesARewardWithoutOverflowAndShowsWhole) {
+    AdvertsPlayer ads_(AdvertsPlayer::Setup::WithDiamonds(2147483640));
+    ASSERT_TRUE(ads_.player->started);
+    ASSERT_TRUE(ads_.StepUntilReal([&] { return ads_.RewardedLoaded(); }));
+    ASSERT_TRUE(ads_.driver().Tap(testing::MENU_CHIP));
+    ASSERT_TRUE(ads_.WatchToTheEndAndClose());
+    EXPECT_EQ(testing::StoredDiamonds(), 2147483647);
+    ExpectWholeOnOneLine(ads_, testing::MENU_DIAMONDS, "2147483647");
+    EXPECT_TRUE(ads_.driver().Capture("artefacts/adverts/large_balance_menu.png"));
+
+    ASSERT_TRUE(ads_.driver().Tap(testing::MENU + "LevelsButton"));
+    ASSERT_TRUE(ads_.player->StepUntilShown(Nav::CATEGORY_SCENE));
+    ExpectWholeOnOneLine(ads_, LEVELS_DIAMONDS, "2147483647");
+    EXPECT_EQ(testing::StoredDiamonds(), 2147483647) << "the chip's repair keeps it";
+    ASSERT_TRUE(ads_.driver().Tap(LEVELS + "Levels/Row2/UnlockButton"));
+    ads_.driver().Step(2);
+    ExpectWholeOnOneLine(ads_, UNLOCK_DIAMONDS, "2147483647");
+    EXPECT_TRUE(ads_.driver().Capture("artefacts/adverts/large_balance_unlock.png"));
+}
+
+// The banner's creatives carry the other games' names: after the player switches to Russian
+// (where every one of them reads differently) the banner on the menu speaks Russian too.
+TEST(AdvertScreens, TheBannerSpeaksTheLanguageThePlayerSwitchedTo) {
+    AdvertsPlayer ads_(AdvertsPlayer::Setup{});
+    ASSERT_TRUE(ads_.player->started);
+    const std::string title = testing::BANNER + "/Title";
+    ASSERT_TRUE(ads_.StepUntilReal([&] { return ads_.driver().IsVisible(title); }));
+    const auto names = [] {
+        std::vector<std::string> shown;
+        for (const engine::ads::HouseAdvert& advert : HouseAdvertsOfTheCatalogue()) {
+            shown.push_back(advert.title);
+        }
+        return shown;
+    };
+    const std::vector<std::string> english = names();
+    EXPECT_THAT(english, ::testing::Contains(ads_.Text(title)));
+
+    ASSERT_TRUE(ads_.driver().Tap(testing::MENU + "TopBar/Row/LeadingButton"));
+    ASSERT_TRUE(ads_.player->StepUntilShown(Nav::SETTINGS_SCENE));
+    for (int step = 0; step < static_cast<int>(GameLanguages::RUSSIAN); ++step) {
+        ASSERT_TRUE(ads_.driver().Tap("SettingsScene/SettingsCanvas/LanguageCounter/PlusButton"));
+    }
+    ASSERT_TRUE(ads_.driver().Tap("SettingsScene/SettingsCanvas/SaveButton"));
+    ASSERT_TRUE(ads_.player->StepUntilShown(Nav::MAIN_MENU_SCENE));
+    const std::vector<std::string> russian = names();
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        ASSERT_NE(russian[i], english[i]) << "every name reads differently in Russian";
+    }
+    EXPECT_TRUE(ads_.StepUntilReal(
+        [&] {
+            return ads_.driver().IsVisible(title) &&
+                   std::find(russian.begin(), russian.end(), ads_.Text(title)) != russian.end();
+        },
+        10.0))
+        << ads_.Text(title);
+    EXPECT_TRUE(ads_.driver().Capture("artefacts/adverts/banner_after_switch_ru.png"));
+}
+
+// From the keyboard the banner comes after every control of the menu: Shift+Tab as the first
+// key lands on the menu's last control, not the advert, and Tab goes round the screen in
+// reading order with the banner at the end of the round.
+TEST(AdvertScreens, TheBannerTakesTheKeyboardFocusOnlyAfterTheMenusControls) {
+    test_support::RecordingOpener opener;
+    AdvertsPlayer ads_(AdvertsPlayer::Setup{});
+    ASSERT_TRUE(ads_.player->started);
+    ASSERT_TRUE(ads_.StepUntilReal([&] { return ads_.driver().IsVisible(testing::BANNER); }));
+    const engine::GameObject* banner = ads_.driver().Find(testing::BANNER);
+    const std::vector<engine::Selectable*> controls =
+        engine::KeyboardNavigation::FocusableControls();
+    ASSERT_GT(controls.size(), 2u);
+    EXPECT_EQ(&controls.back()->gameObject(), banner);
+
+    ads_.driver().PressKeys({engine::KeyCode::LeftShift, engine::KeyCode::Tab});
+    ASSERT_NE(engine::FocusRing::focused(), nullptr);
+    EXPECT_NE(&engine::FocusRing::focused()->gameObject(), banner);
+    EXPECT_EQ(engine::FocusRing::focused(), controls[controls.size() - 2]);
+
+    for (std::size_t step = 1; step <= controls.size(); ++step) {
+        ads_.driver().PressKey(engine::KeyCode::Tab);
+        EXPECT_EQ(engine::FocusRing::focused(),
+                  controls[(controls.size() - 2 + step) % controls.size()])
+            << step;
+    }
+    ads_.driver().PressKey(engine::KeyCode::Return);  // on the menu's last control
+    EXPECT_TRUE(opener.Opened().empty());
 }
 
 // The SDK's reward callback comes while the menu set is being replaced by the game set: the

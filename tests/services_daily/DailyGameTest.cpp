@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "../menus/MenuGame.h"
+#include "core/KSVGameState.h"
 #include "core/PrefsManager.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/GameScreenHooks.h"
 #include "progress/StatsManager.h"
 #include "services/daily/DailyRecord.h"
@@ -49,6 +52,19 @@ MenuPlayer::Setup Returning(bool similarAnswers = false) {
                                     static_cast<int>(PrefsValues::QuestionsNumber::FIVE));
         engine::PlayerPrefs::SetInt(PrefsManager::KEY_ANSWERS_NUMBER,
                                     static_cast<int>(PrefsValues::AnswersNumber::SIX));
+    };
+    return setup;
+}
+
+// A returning player whose store holds a daily record: the day of the last attempt, the
+// streak and the result line.
+MenuPlayer::Setup WithDailyRecord(std::string day, int streak, std::string result) {
+    MenuPlayer::Setup setup = Returning();
+    setup.prepareStore = [store = setup.prepareStore, day, streak, result] {
+        store();
+        engine::PlayerPrefs::SetString(DailyRecord::LAST_DAY_KEY, day);
+        engine::PlayerPrefs::SetInt(DailyRecord::STREAK_KEY, streak);
+        engine::PlayerPrefs::SetString(DailyRecord::LAST_RESULT_KEY, result);
     };
     return setup;
 }
@@ -156,6 +172,92 @@ TEST_F(DailyGameTest, TheStreakCountsConsecutiveDaysAndAQuitUsesTheDaysAttempt) 
         ASSERT_TRUE(player.driver->Tap(PLAYED_OK));
     }
     EXPECT_EQ(engine::PlayerPrefs::GetString(DailyRecord::LAST_RESULT_KEY), "0/10 ✘✘✘✘✘✘✘✘✘✘");
+}
+
+// Two diamonds and every answer wrong: a free game would end at the first miss, the daily
+// game asks its ten questions (the diamonds floored at 0) and keeps the whole result.
+TEST_F(DailyGameTest, ADailyGameAsksAllTenQuestionsWhateverTheDiamonds) {
+    MenuPlayer::Setup setup = Returning();
+    setup.prepareStore = [store = setup.prepareStore] {
+        store();
+        engine::PlayerPrefs::SetInt(KSVGameState::HEALTH_DIAMOND_NUMBER_PREF, 2);
+    };
+    MenuPlayer player(setup);
+    ASSERT_TRUE(player.started);
+    StartDaily(player);
+    EXPECT_EQ(MenuGame(player).PlayToTheEnd([](std::size_t) { return false; }).size(), 10u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(DailyRecord::LAST_RESULT_KEY), "0/10 ✘✘✘✘✘✘✘✘✘✘");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(KSVGameState::HEALTH_DIAMOND_NUMBER_PREF), 0);
+}
+
+// The program closed (or killed) in the middle of a daily game: the store on disk already has
+// the answers given, the rest as missed, and the next start offers the result to copy.
+TEST_F(DailyGameTest, ADailyGameEndedByClosingTheProgramKeepsItsResultSoFar) {
+    std::filesystem::path file;
+    std::string kept;
+    std::string keptDay;
+    {
+        MenuPlayer player(Returning());
+        ASSERT_TRUE(player.started);
+        file = player.files.data() / "daily-kill.kvs";
+        engine::PreferenceStore disk(file);
+        engine::PlayerPrefs::Use(&disk);
+        StartDaily(player);
+        MenuGame game(player);
+        for (const bool right : {true, false, true}) {
+            ASSERT_TRUE(game.WaitForQuestion());
+            game.Answer(right);
+            ASSERT_TRUE(player.driver->Tap(testing::MENU_ROUND_OVER_CONTINUE));
+        }
+        // Killed here: only what reached the file counts.
+        const engine::PreferenceStore afterKill(file);
+        kept = afterKill.GetString(DailyRecord::LAST_RESULT_KEY);
+        keptDay = afterKill.GetString(DailyRecord::LAST_DAY_KEY);
+        engine::PlayerPrefs::Use(nullptr);
+    }
+    EXPECT_EQ(kept, "2/10 ✔✘✔✘✘✘✘✘✘✘");
+    MenuPlayer player(WithDailyRecord(keptDay, 1, kept));
+    ASSERT_TRUE(player.started);
+    ASSERT_TRUE(player.driver->Tap(DAILY_BUTTON));
+    player.driver->Step();
+    ASSERT_TRUE(player.driver->IsVisible(PLAYED_DIALOG));
+    EXPECT_NE(player.Text(PLAYED_TEXT).find("2/10 ✔✘✔✘✘✘✘✘✘✘"), std::string::npos);
+    ASSERT_TRUE(player.driver->Tap(PLAYED_COPY));
+    EXPECT_EQ(engine::Clipboard::GetText(), "Kestrova daily 2026-12-24: 2/10 ✔✘✔✘✘✘✘✘✘✘");
+}
+
+// The clock moved back after today's attempt: the stored day lies ahead, and it still counts
+// as today's attempt (with a line in the log), not as a new day.
+TEST_F(DailyGameTest, AStoredDayAfterTodayCountsAsTodaysAttempt) {
+    MenuPlayer player(WithDailyRecord("2026-12-27", 4, "7/10 ✔✔✔✔✔✔✔✘✘✘"));
+    ASSERT_TRUE(player.started);
+    EXPECT_EQ(player.Text(STREAK_DAYS), "4");
+    ASSERT_TRUE(player.driver->Tap(DAILY_BUTTON));
+    player.driver->Step(3);
+    EXPECT_TRUE(player.driver->IsVisible(PLAYED_DIALOG));
+    EXPECT_FALSE(MenuPlayer::IsLoaded(KSVSceneLoadingHelper::GAME_SCENE));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(DailyRecord::LAST_DAY_KEY), "2026-12-27");
+    EXPECT_GE(player.log.Count(engine::LogLevel::Warning,
+                               "stored day 2026-12-27 is after today 2026-12-24; counted as "
+                               "today's attempt"),
+              1);
+}
+
+// The copy button says what the system's clipboard answered: "Copied" when it took the line,
+// "Not copied" when it refused it.
+TEST_F(DailyGameTest, TheCopyButtonSaysWhetherTheClipboardTookTheResult) {
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted);
+        engine::Clipboard::SetWriter([accepted](const std::string&) { return accepted; });
+        MenuPlayer player(WithDailyRecord("2026-12-24", 1, "1/10 ✔✘✘✘✘✘✘✘✘✘"));
+        ASSERT_TRUE(player.started);
+        ASSERT_TRUE(player.driver->Tap(DAILY_BUTTON));
+        player.driver->Step();
+        ASSERT_TRUE(player.driver->Tap(PLAYED_COPY));
+        EXPECT_EQ(player.Text(std::string(PLAYED_COPY) + "/Label"),
+                  accepted ? "Copied" : "Not copied");
+        engine::Clipboard::SetWriter({});
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "../game/GameScreenTestSupport.h"
 #include "core/LevelType.h"
+#include "database/SQLDatabaseManager.h"
 #include "game/GameScreenHooks.h"
 #include "services/journal/GameJournal.h"
 #include "services/journal/JournalRecorder.h"
@@ -123,6 +126,74 @@ TEST_F(JournalGameTest, AFreeGameAfterFiveGamesAsksNoneOfTheirPersons) {
     }
     EXPECT_EQ(earlier.size(), 30u);
 }
+
+// Free games one after another repeat only the persons the pool forces: never-asked persons
+// come first, then those asked longest ago. Over all the games, no more persons come again
+// than the questions asked beyond the persons in play.
+struct RepeatsCase {
+    const char* name;
+    QuizDatabase database;
+    std::vector<PrefsValues::QuestionsNumber> games;
+};
+
+void PrintTo(const RepeatsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FewerRepeats : public JournalGameTest, public ::testing::WithParamInterface<RepeatsCase> {};
+
+TEST_P(FewerRepeats, FreeGamesRepeatOnlyWhatThePoolForces) {
+    const RepeatsCase& c = GetParam();
+    if (c.database == QuizDatabase::Real) {
+        if (const std::string missing = testing::GameAssets::MissingPortraitPack();
+            !missing.empty()) {
+            GTEST_SKIP() << missing;
+        }
+    }
+    GamePlayer player(c.database);
+    std::set<std::int32_t> earlier;
+    int asked = 0;
+    int repeats = 0;
+    int inPlay = 0;
+    for (std::size_t round = 0; round < c.games.size(); ++round) {
+        SCOPED_TRACE(round);
+        testing::StoreSettings({.timer = PrefsValues::Timer::NINETY_SECONDS,
+                                .questions = c.games[round],
+                                .answers = PrefsValues::AnswersNumber::FOUR,
+                                .type = PrefsValues::QuestionsType::TEXT});
+        ASSERT_TRUE(player.Start(GameStart::Request::Free()));
+        inPlay = static_cast<int>(
+            SQLiter::SQLDatabaseManager::GetInstance()->GetAllActivePeopleFromDbList().size());
+        std::set<std::int32_t> thisGame;
+        while (true) {
+            thisGame.insert(player.state().GetCorrectPerson()->id);
+            ++asked;
+            player.Answer(true);
+            if (player.state().isGameOver()) {
+                break;
+            }
+            player.Continue();
+        }
+        for (const std::int32_t person : thisGame) {
+            repeats += earlier.count(person) > 0 ? 1 : 0;
+        }
+        earlier.insert(thisGame.begin(), thisGame.end());
+    }
+    EXPECT_LE(repeats, std::max(0, asked - inPlay)) << asked << " asked, " << inPlay << " in play";
+}
+
+using Q = PrefsValues::QuestionsNumber;
+const RepeatsCase REPEATS_CASES[] = {
+    {"EightGamesOfFifteen", QuizDatabase::Real, std::vector<Q>(8, Q::FIFTEEN)},
+    {"AFiftyAfterThreeFifties", QuizDatabase::Real, std::vector<Q>(4, Q::FIFTY)},
+    {"FixtureElevenGamesOfFive", QuizDatabase::Fixture, std::vector<Q>(11, Q::FIVE)},
+    {"FixtureTwentyAfterThreeFifteens",
+     QuizDatabase::Fixture,
+     {Q::FIFTEEN, Q::FIFTEEN, Q::FIFTEEN, Q::TWENTY}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, FewerRepeats, ::testing::ValuesIn(REPEATS_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Kestrova

@@ -3,6 +3,7 @@
 // tells their dates and category, and the game stays out of the statistics and leaderboards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "../menus/MenuGame.h"
@@ -144,6 +145,31 @@ TEST_F(ReviewGameTest, FewerThanFourMissedPersonsShowNoReview) {
     ASSERT_EQ(MainMenuHooks::Current().reviewPersons().size(), 3u);
     EXPECT_FALSE(player.driver->IsVisible(REVIEW_BUTTON));
     EXPECT_TRUE(player.driver->IsVisible("MainMenuScene/MainMenuCanvas/DailyButton"));
+}
+
+// Misses of persons a content update took out of play (no longer in the database's active
+// list) are not counted: with three persons left in play there is no review, with four the
+// review asks just those four.
+TEST_F(ReviewGameTest, PersonsNoLongerInPlayAreNeitherCountedNorAsked) {
+    const std::int32_t gone1 = 900001, gone2 = 900002, gone3 = 900003;
+    for (const std::int32_t id : {gone1, gone2, gone3}) {
+        ASSERT_EQ(std::count(ids.begin(), ids.end(), id), 0);
+    }
+    MenuPlayer player(Returning());
+    ASSERT_TRUE(player.started);
+    JournalThenShowMenu(player, {{Asked(gone1, -1), Asked(ids[0], -1), Asked(gone2, -1),
+                                  Asked(ids[1], -1), Asked(gone3, -1), Asked(ids[2], -1)}});
+    EXPECT_FALSE(player.driver->IsVisible(REVIEW_BUTTON)) << "three in play are too few";
+
+    JournalThenShowMenu(player, {{Asked(ids[3], -1)}});
+    ASSERT_TRUE(player.driver->IsVisible(REVIEW_BUTTON));
+    StartReview(player);
+    std::vector<std::int32_t> asked;
+    for (const testing::ShownQuestion& shown :
+         MenuGame(player).PlayToTheEnd([](std::size_t) { return true; })) {
+        asked.push_back(shown.asked);
+    }
+    EXPECT_EQ(asked, (std::vector<std::int32_t>{ids[3], ids[2], ids[1], ids[0]}));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(ReviewListTest, TheLatestAnswerOfEachPersonDecidesNewestMissFirst) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReviewList::MissedPersons(c.games, c.max), c.expected);
+        EXPECT_EQ(ReviewList::MissedPersons(c.games, {}, c.max), c.expected);
     }
 }
 

@@ -29,8 +29,6 @@ using testing::RTG_YES;
 using testing::STARS;
 using Nav = KSVSceneLoadingHelper;
 
-constexpr float CANCEL_WAIT = 0.5f;
-
 // The analytics helper, as the program places it, once the menu is up.
 void PlaceAnalytics(MenuPlayer& player) {
     Utils::AnalyticsHelper::AddTo(engine::GameObject::Create("AnalyticsHelper"));
@@ -89,11 +87,12 @@ TEST_F(Rating, TheDialogReturnsWithinItsRunUntilAnsweredAndNoOnlyDefersIt) {
     player.driver->Step(3);
     EXPECT_TRUE(player.driver->IsVisible(RTG_DIALOG));
 
-    // No: closed at once, cancelled half a second later.
+    // No, and at once off to the levels: the answer holds for the rest of the run.
     ASSERT_TRUE(player.driver->Tap(RTG_NO));
     EXPECT_FALSE(player.driver->IsVisible(RTG_DIALOG));
-    EXPECT_TRUE(RTGManager::canShowDuringThisSession);
-    player.driver->Step(static_cast<int>((CANCEL_WAIT + 0.1f) * 30.f));
+    ASSERT_TRUE(player.driver->Tap(testing::MENU + "LevelsButton"));
+    ASSERT_TRUE(player.StepUntilShown(Nav::CATEGORY_SCENE));
+    player.driver->RunFor(1.0);
     EXPECT_FALSE(RTGManager::canShowDuringThisSession);
     ASSERT_TRUE(testing::ReloadMenus(player));
     player.driver->Step(3);
@@ -138,8 +137,7 @@ TEST_F(Rating, EachAnswerIsLoggedForAnalyticsWhenTheHelperExists) {
             PlaceAnalytics(player);
             player.driver->Step(3);
             ASSERT_TRUE(player.driver->Tap(c.button));
-            player.driver->Step(static_cast<int>((CANCEL_WAIT + 0.1f) * 30.f));
-            EXPECT_EQ(LoggedEvents(player), c.events);
+            EXPECT_EQ(LoggedEvents(player), c.events) << "logged when given";
         }
         testing::ClearHooks();
     }

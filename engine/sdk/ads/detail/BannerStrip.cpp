@@ -42,7 +42,9 @@ void BannerStrip::Build(const HouseAdvert& advert) {
     PlaceAt(banner, {0.5f, 0.5f}, {AdLook::BANNER_WIDTH, AdLook::BANNER_HEIGHT}, {0.f, 0.f});
     Fill(banner, AdLook::CARD, 0.f);
     std::function<void()>* pressed = &onPressed_;
-    banner.AddComponent<Button>().onClick().AddListener([pressed] {
+    auto& button = banner.AddComponent<Button>();
+    button.SetFocusLast(true);  // the screen's own controls come first from the keyboard
+    button.onClick().AddListener([pressed] {
         if (*pressed) {
             (*pressed)();
         }

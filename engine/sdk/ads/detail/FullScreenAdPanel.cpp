@@ -9,6 +9,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyShortcut.h"
 #include "engine/sdk/ads/AdvertisingSdk.h"
 #include "engine/sdk/ads/detail/AdLook.h"
 #include "engine/time/Time.h"
@@ -123,6 +124,8 @@ void FullScreenAdPanel::Build(AdKind kind, const HouseAdvert& advert) {
             panel->Close();
         }
     });
+    // Back closes the advert once the close button is there, as on a phone.
+    closeButton_->AddComponent<KeyShortcut>().Set(KeyCode::Escape);
     closeButton_->SetActive(false);
 
     if (rewarding_) {
