@@ -60,8 +60,10 @@ int RunHeadless(const Options& options) {
         return 1;
     }
     Kestrova::App::RegisterScenes(options.language);
-    if (!Kestrova::App::StartFirstScreen(options) ||
-        !Kestrova::App::WaitForFirstScene(*driver, options)) {
+    if (!Kestrova::App::StartFirstScreen(options)) {
+        return 1;  // it said why
+    }
+    if (!Kestrova::App::WaitForFirstScene(*driver, options)) {
         engine::Debug::LogError("kestrova: the first scene did not load");
         return 1;
     }
@@ -71,12 +73,8 @@ int RunHeadless(const Options& options) {
     if (options.scriptFile.empty()) {
         return 0;
     }
-    const engine::testing::ScriptResult result =
-        engine::testing::RunScript(*driver, options.scriptFile);
-    for (const std::string& failure : result.failures) {
-        std::fprintf(stderr, "%s\n", failure.c_str());
-    }
-    return result.ok ? 0 : 1;
+    // Each failed line is already in the log, which also goes to stderr.
+    return engine::testing::RunScript(*driver, options.scriptFile).ok ? 0 : 1;
 }
 
 int RunWindow(const Options& options) {

@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgsCase{"ScreenshotLanguageUnknown",
                                 {"--screenshot-languages", "ENGLISH,CHINESE_SIMPLIFIED"}},
                     BadArgsCase{"RendererUnknown", {"--renderer", "opengl"}},
-                    BadArgsCase{"RendererWithoutValue", {"--renderer"}}),
+                    BadArgsCase{"RendererWithoutValue", {"--renderer"}},
+                    // The pack is chosen when building; a switch here would go unread.
+                    BadArgsCase{"PortraitsChosenAtBuildTime", {"--portraits", "/p"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ReadsADriverRun) {
@@ -63,7 +65,6 @@ TEST(CommandLine, TheHelpTextListsEveryOptionThatIsRead) {
         {"--size", "540x960"},
         {"--lang", "pl"},
         {"--data-dir", "/tmp/d"},
-        {"--portraits", "/p"},
         {"--scene", "DemoScene"},
         {"--game", "free"},
         {"--screenshots", "/tmp/s"},
