@@ -11,7 +11,7 @@ for preset in debug asan tsan; do
     echo "=== $preset ==="
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$test_jobs"
 done
 echo "=== fuzz (a few seconds per target) ==="
 scripts/fuzz.sh 3
