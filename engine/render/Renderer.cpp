@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Debug.h"
@@ -53,6 +54,7 @@ struct Renderer::Impl {
     std::vector<SDL_Rect> clips;
     std::vector<float> opacities;
     float opacity = 1.f;
+    bool baking = false;
     std::uint64_t frames = 0;
 
     SDL_Renderer* sdl() const { return target->renderer(); }
@@ -68,10 +70,11 @@ struct Renderer::Impl {
     SDL_Rect Clip() const { return clips.empty() ? ToSdl(transform.viewport()) : clips.back(); }
 
     // Unclipped, a drawing that covers the whole canvas (a screen's background, a dialog's
-    // backdrop) stands for the whole window: the letterbox bars continue it.
+    // backdrop) stands for the whole window: the letterbox bars continue it. A bake being
+    // painted has no bars; its blit gets them.
     bool CoversCanvas(const detail::DeviceRect& device) const {
         const detail::DeviceRect v = transform.viewport();
-        return clips.empty() && device.x <= v.x && device.y <= v.y &&
+        return clips.empty() && !baking && device.x <= v.x && device.y <= v.y &&
                device.x + device.w >= v.x + v.w && device.y + device.h >= v.y + v.h;
     }
 
@@ -346,7 +349,9 @@ void Renderer::DrawBaked(std::uint64_t key, const RectF& rect, Color clear,
         SDL_SetRenderTarget(impl->sdl(), texture);
         impl->ApplyClip();
         impl->shapes->BeginBake();
+        const bool outerBake = std::exchange(impl->baking, true);
         paint();
+        impl->baking = outerBake;
         impl->shapes->EndBake();
         SDL_SetRenderTarget(impl->sdl(), previous);
         impl->transform = transform;
