@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--screenshot-languages", "ENGLISH,CHINESE_SIMPLIFIED"}},
                     BadArgsCase{"RendererUnknown", {"--renderer", "opengl"}},
                     BadArgsCase{"RendererWithoutValue", {"--renderer"}},
+                    BadArgsCase{"VerboseWithoutVersion", {"--verbose"}},
+                    BadArgsCase{"ToolAndStoreRun", {"--screenshot-tool", "--screenshots", "s"}},
                     // The pack is chosen when building; a switch here would go unread.
                     BadArgsCase{"PortraitsChosenAtBuildTime", {"--portraits", "/p"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -72,6 +74,8 @@ TEST(CommandLine, TheHelpTextListsEveryOptionThatIsRead) {
         {"--screenshot-sizes", "540x960"},
         {"--screenshot-screens", "MainMenuScene"},
         {"--renderer", "software"},
+        {"--verbose", "--version"},
+        {"--screenshot-tool"},
     };
     const std::string usage = Kestrova::App::UsageText("kestrova");
     for (const auto& args : options) {
