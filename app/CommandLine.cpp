@@ -100,8 +100,6 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             ok = value(options.dataDir);
         } else if (arg == "--script") {
             ok = value(options.scriptFile);
-        } else if (arg == "--portraits") {
-            ok = value(options.portraitsDir);
         } else if (arg == "--scene") {
             ok = value(options.scene);
         } else if (arg == "--ad-fill") {
@@ -198,7 +196,6 @@ std::string UsageText(std::string_view programName) {
         "  --lang CODE       device language (en, pl, de, fr, it, es, pt, ru, ko, ja, nl, sv, tr, "
         "zh-rCN)\n"
         "  --data-dir DIR    writable data folder (store, database copy, log)\n"
-        "  --portraits DIR   portrait pack folder\n"
         "  --game free       start a free game with the stored settings\n"
         "  --game level N    start the level game N (1 to 10)\n"
         "  --challenge LINK  play a friend's challenge link (a refused one: the main menu\n"

@@ -28,9 +28,8 @@ struct Options {
     int height = 960;
     std::string
         language;  // device language override ("pl", "ja", "zh-rCN" ...); empty: the system's
-    std::string dataDir;     // writable data folder; empty: the default
-    std::string scriptFile;  // headless driver script
-    std::string portraitsDir;
+    std::string dataDir;         // writable data folder; empty: the default
+    std::string scriptFile;      // headless driver script
     std::string scene;           // a scene to show instead of a game
     std::string game;            // a game to start: "free" or "level N"; empty: the main menu
     std::string challenge;       // a friend's challenge link to play; empty: none

@@ -76,8 +76,7 @@ int RunHeadless(const Options& options) {
     }
     Kestrova::App::RegisterScenes(options.language);
     if (!Kestrova::App::StartFirstScreen(options)) {
-        engine::Debug::LogError("kestrova: the first scene did not load");
-        return 1;
+        return 1;  // it said why
     }
     if (options.screenshotTool) {
         Kestrova::App::AddScreenshotToolWithPanel(options);  // as in the window
@@ -92,12 +91,8 @@ int RunHeadless(const Options& options) {
     if (options.scriptFile.empty()) {
         return 0;
     }
-    const engine::testing::ScriptResult result =
-        engine::testing::RunScript(*driver, options.scriptFile);
-    for (const std::string& failure : result.failures) {
-        std::fprintf(stderr, "%s\n", failure.c_str());
-    }
-    return result.ok ? 0 : 1;
+    // Each failed line is already in the log, which also goes to stderr.
+    return engine::testing::RunScript(*driver, options.scriptFile).ok ? 0 : 1;
 }
 
 int RunWindow(const Options& options) {

@@ -1,6 +1,8 @@
 #include "database/ResourceManager.h"
 
 #include <cctype>
+#include <mutex>
+#include <unordered_set>
 
 #include "database/KSVStringExtension.h"
 #include "engine/platform/Debug.h"
@@ -25,6 +27,20 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
         }
     }
     return true;
+}
+
+// Every answered question validates its person's page again: a stored address without a scheme
+// is normal data, so it is noted once, not on every question. The memory is bounded (a fuzzer or
+// a long session meets many addresses); once full it starts afresh.
+bool FirstMentionOf(const std::string& address) {
+    constexpr std::size_t MAX_REMEMBERED = 4096;
+    static std::mutex mutex;
+    static std::unordered_set<std::string> mentioned;
+    const std::lock_guard lock(mutex);
+    if (mentioned.size() >= MAX_REMEMBERED) {
+        mentioned.clear();
+    }
+    return mentioned.insert(address).second;
 }
 
 engine::Sprite FindSprite(const std::string& resourcePath) {
@@ -76,7 +92,9 @@ std::string ResourceManager::ValidateWebsite(std::string_view website) {
     if (!StartsWithIgnoringCase(address, HTTPS_PREFIX) &&
         !StartsWithIgnoringCase(address, HTTP_PREFIX)) {
         address = engine::Format("https://{0}", website);
-        engine::Debug::LogError(engine::Format("{0}, {1}", address, website));
+        if (FirstMentionOf(address)) {
+            engine::Debug::Log(engine::Format("{0}, {1}", address, website));
+        }
     }
     const std::size_t lastSeparator = address.rfind('/');
     const std::string_view pageName = std::string_view(address).substr(

@@ -48,6 +48,9 @@ engine::Sprite ScreenBackgroundSprite() {
 
 engine::GameObject& MakeScreenBackground(engine::GameObject& canvas) {
     engine::GameObject& background = MakeNode(canvas, "Background");
+    // Under a banner strip the screen is fitted above it; its background still fills the
+    // window, so no bare band or seam shows beside the screen.
+    engine::RectTransform::Of(background).SetCoversWholeCanvas(true);
     auto& ink = background.AddComponent<engine::Image>();
     ink.SetColor(Theme::BACKGROUND);
     engine::GameObject& vignette = MakeNode(background, "Vignette");

@@ -63,7 +63,11 @@ DialogParts MakeDialog(engine::GameObject& canvas, std::string name, const Dialo
                        const DialogLayout& layout) {
     DialogParts parts;
     parts.root = &MakeNode(canvas, std::move(name));
-    parts.backdrop = &parts.root->AddComponent<engine::Image>();
+    // The backdrop dims the whole window, banner strip and letterbox bars too, while the card
+    // stays in the screen's area.
+    engine::GameObject& backdrop = parts.root->CreateChild("Backdrop");
+    engine::RectTransform::Of(backdrop).SetCoversWholeCanvas(true);
+    parts.backdrop = &backdrop.AddComponent<engine::Image>();
     parts.backdrop->SetColor(Theme::BACKDROP);
     AddFade(parts);
 

@@ -5,13 +5,14 @@
 # sources. Usage: scripts/content.sh [PORTRAIT_PACK_DIR]   (default ../shared/portraits)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build-jobs.sh
 pack="${1:-../shared/portraits}"
 if [ ! -d "$pack" ]; then
     echo "content.sh: no portrait pack at $pack" >&2
     exit 2
 fi
 cmake --preset debug >/dev/null
-cmake --build --preset debug --target kestrova_dbgen -j 6 >/dev/null
+cmake --build --preset debug --target kestrova_dbgen -j "$jobs" >/dev/null
 output="$(mktemp -d)"
 trap 'rm -rf "$output"' EXIT
 build/debug/tools/dbgen/kestrova_dbgen --source assets/database --output "$output/quiz.sqlite" \

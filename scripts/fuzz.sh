@@ -7,11 +7,12 @@
 #   scripts/fuzz.sh SECONDS [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build-jobs.sh
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
 if [ -z "${FUZZ_NO_BUILD:-}" ]; then
     cmake --preset fuzz >/dev/null
-    cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-6}" >/dev/null
+    cmake --build --preset fuzz -j "$jobs" >/dev/null
 fi
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -7,7 +7,7 @@ packages=(
     libsqlite3-dev sqlite3 libpugixml-dev libicu-dev
     fonts-noto-core fonts-noto-cjk
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool
+    xvfb xauth xdotool x11-utils
     desktop-file-utils appstream
     xdg-utils
     python3-pil

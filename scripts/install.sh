@@ -5,6 +5,7 @@
 # when that folder exists; without it the game starts but has no persons to show.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build-jobs.sh
 prefix=${1:-"$HOME/.local"}
 scripts/install-deps.sh
 configure=(--preset release)
@@ -12,7 +13,7 @@ if [ -n "${KESTROVA_PORTRAITS_DIR:-}" ]; then
     configure+=("-DKESTROVA_PORTRAITS_DIR=$KESTROVA_PORTRAITS_DIR")
 fi
 cmake "${configure[@]}" >/dev/null
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release -j "$jobs"
 cmake --install build/release --prefix "$prefix"
 if [ -z "$(ls -A build/release/assets/Game/Tessarin/310x310 2>/dev/null)" ]; then
     echo "warning: no portrait pack was found, so the game has no portraits." >&2

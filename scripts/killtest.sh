@@ -12,11 +12,12 @@
 #   scripts/killtest.sh N [PRESET]     (PRESET: debug by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build-jobs.sh
 kills=${1:?usage: scripts/killtest.sh N [PRESET]}
 preset=${2:-debug}
 if [ -z "${KILLTEST_NO_BUILD:-}" ]; then
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "${KILLTEST_BUILD_JOBS:-6}" --target kestrova >/dev/null
+    cmake --build --preset "$preset" -j "$jobs" --target kestrova >/dev/null
 fi
 game=${KILLTEST_GAME:-build/$preset/app/kestrova}
 right_answers=${KILLTEST_RIGHT_ANSWERS:-95}

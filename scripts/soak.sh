@@ -9,11 +9,12 @@
 #   scripts/soak.sh GAMES SEED
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build-jobs.sh
 games=${1:?usage: scripts/soak.sh GAMES SEED}
 seed=${2:?usage: scripts/soak.sh GAMES SEED}
 if [ -z "${SOAK_NO_BUILD:-}" ]; then
     cmake --preset asan >/dev/null
-    cmake --build --preset asan -j "${SOAK_BUILD_JOBS:-6}" --target kestrova >/dev/null
+    cmake --build --preset asan -j "$jobs" --target kestrova >/dev/null
 fi
 data=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-soak.XXXXXX")
 trap 'rm -rf "$data"' EXIT

@@ -6,15 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-layers.sh
 scripts/install-deps.sh
-jobs=$(nproc)
+source scripts/build-jobs.sh
 for preset in debug asan tsan; do
     echo "=== $preset ==="
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$test_jobs"
 done
 echo "=== fuzz (a few seconds per target) ==="
-FUZZ_BUILD_JOBS=$jobs scripts/fuzz.sh 3
+scripts/fuzz.sh 3
 echo "=== soak (a short seeded run under the asan build) ==="
 # Without the portrait pack the game has no person to ask about, so no game can be played.
 if compgen -G "build/asan/assets/Game/Tessarin/310x310/*.png" >/dev/null; then

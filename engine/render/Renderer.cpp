@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/TextLayoutEngine.h"
 #include "engine/render/detail/CanvasTransform.h"
+#include "engine/render/detail/LetterboxBars.h"
 #include "engine/render/sdl/BakeCache.h"
 #include "engine/render/sdl/PictureCache.h"
 #include "engine/render/sdl/RenderTarget.h"
@@ -52,6 +54,7 @@ struct Renderer::Impl {
     std::vector<SDL_Rect> clips;
     std::vector<float> opacities;
     float opacity = 1.f;
+    bool baking = false;
     std::uint64_t frames = 0;
 
     SDL_Renderer* sdl() const { return target->renderer(); }
@@ -65,6 +68,40 @@ struct Renderer::Impl {
     }
 
     SDL_Rect Clip() const { return clips.empty() ? ToSdl(transform.viewport()) : clips.back(); }
+
+    // Unclipped, a drawing that covers the whole canvas (a screen's background, a dialog's
+    // backdrop) stands for the whole window: the letterbox bars continue it. A bake being
+    // painted has no bars; its blit gets them.
+    bool CoversCanvas(const detail::DeviceRect& device) const {
+        const detail::DeviceRect v = transform.viewport();
+        return clips.empty() && !baking && device.x <= v.x && device.y <= v.y &&
+               device.x + device.w >= v.x + v.w && device.y + device.h >= v.y + v.h;
+    }
+
+    std::vector<detail::LetterboxBar> Bars() const {
+        return detail::LetterboxBars(target->width(), target->height(), transform.viewport());
+    }
+
+    void FillBars(SDL_Color color) {
+        SDL_RenderSetClipRect(sdl(), nullptr);
+        for (const detail::LetterboxBar& bar : Bars()) {
+            shapes->Fill(ToSdl(bar.place), 0, color);
+        }
+        ApplyClip();
+    }
+
+    // Each bar gets the texture's row or column at that edge of the canvas, stretched.
+    void StretchEdgesIntoBars(SDL_Texture* texture, const detail::DeviceRect& device) {
+        const detail::DeviceRect v = transform.viewport();
+        SDL_RenderSetClipRect(sdl(), nullptr);
+        for (const detail::LetterboxBar& bar : Bars()) {
+            const SDL_Rect source{bar.edge.x + v.x - device.x, bar.edge.y + v.y - device.y,
+                                  bar.edge.w, bar.edge.h};
+            const SDL_Rect place = ToSdl(bar.place);
+            SDL_RenderCopy(sdl(), texture, &source, &place);
+        }
+        ApplyClip();
+    }
 
     void ApplyClip() {
         const SDL_Rect rect = Clip();
@@ -196,7 +233,11 @@ void Renderer::FillRect(const RectF& rect, Color color, float cornerRadius) {
         return;
     }
     const int radius = static_cast<int>(std::lround(cornerRadius * impl->transform.scale()));
-    impl->shapes->Fill(ToSdl(impl->transform.ToDevice(rect)), radius, impl->ToColor(color));
+    const detail::DeviceRect device = impl->transform.ToDevice(rect);
+    impl->shapes->Fill(ToSdl(device), radius, impl->ToColor(color));
+    if (radius == 0 && impl->CoversCanvas(device)) {
+        impl->FillBars(impl->ToColor(color));
+    }
 }
 
 void Renderer::DrawRectOutline(const RectF& rect, Color color, float thickness,
@@ -308,7 +349,9 @@ void Renderer::DrawBaked(std::uint64_t key, const RectF& rect, Color clear,
         SDL_SetRenderTarget(impl->sdl(), texture);
         impl->ApplyClip();
         impl->shapes->BeginBake();
+        const bool outerBake = std::exchange(impl->baking, true);
         paint();
+        impl->baking = outerBake;
         impl->shapes->EndBake();
         SDL_SetRenderTarget(impl->sdl(), previous);
         impl->transform = transform;
@@ -322,6 +365,9 @@ void Renderer::DrawBaked(std::uint64_t key, const RectF& rect, Color clear,
     impl->ApplyClip();
     const SDL_Rect place = ToSdl(device);
     SDL_RenderCopy(impl->sdl(), texture, nullptr, &place);
+    if (impl->CoversCanvas(device)) {
+        impl->StretchEdgesIntoBars(texture, device);
+    }
 }
 
 void Renderer::DrawText(const TextLayout& layout, const RectF& box, Color color, float glyphScale) {

@@ -115,7 +115,7 @@ GamesServicesView* GamesServicesView::Show(Content content) {
     DontDestroyOnLoad(root);
     root.AddComponent<Canvas>().SetSortingOrder(SORTING_ORDER);
     GameObject& backdrop = root.CreateChild("Backdrop");
-    RectTransform::Of(backdrop).Stretch();
+    RectTransform::Of(backdrop).SetCoversWholeCanvas(true);
     Fill(backdrop, BACKDROP, 0.f);  // catches every tap meant for the screen behind
 
     const float bodyHeight =

@@ -55,6 +55,9 @@ std::string Run(HeadlessDriver& driver, const ScriptCommand& command) {
             if (driver.IsVisible(target) == wanted) {
                 return "";
             }
+            if (wanted && driver.Find(target) == nullptr) {
+                return "no object \"" + target + "\"";
+            }
             return "\"" + target + "\" is " + (wanted ? "not visible" : "visible");
         }
         case Kind::Tree:

@@ -164,6 +164,13 @@ RectTransform::Space RectTransform::ParentSpace() const {
 }
 
 RectTransform::Space RectTransform::OwnSpace() const {
+    if (coversWholeCanvas_) {
+        return {Vector2::ZERO,
+                Vector2::ONE,
+                {static_cast<float>(Screen::REFERENCE_WIDTH),
+                 static_cast<float>(Screen::REFERENCE_HEIGHT)},
+                Vector2::ZERO};
+    }
     return SpaceIn(ParentSpace());
 }
 

@@ -67,6 +67,13 @@ public:
     // fitted above a bottom strip.
     float screenAreaScale() const;
 
+    // The whole reference canvas, whatever the parent and the layout values: screen backgrounds
+    // and dialog backdrops reach under a bottom strip and beside a screen fitted above it
+    // (ScreenArea), where a fitted one would leave bare bands. The renderer carries a drawing
+    // of the whole canvas on over the window's letterbox bars.
+    bool coversWholeCanvas() const { return coversWholeCanvas_; }
+    void SetCoversWholeCanvas(bool value) { coversWholeCanvas_ = value; }
+
     // The parent's RectTransform, if it has one.
     RectTransform* parentRect() const;
     // Moves the object under `parent` (nullptr: a root of its scene) as its last child.
@@ -95,6 +102,7 @@ private:
     Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100.f, 100.f};
     Vector2 localScale_ = Vector2::ONE;
+    bool coversWholeCanvas_ = false;
 };
 
 }  // namespace engine

@@ -65,7 +65,8 @@ void AdMobManager::Awake() {
     if (!ClaimSingleInstance(*this)) {
         return;
     }
-    Debug::LogWarning(Format("{0}: testMode: {1}", loggerClassName, testMode ? "True" : "False"));
+    // Start-up facts, not faults: info lines, so a normal start warns of nothing.
+    Debug::Log(Format("{0}: testMode: {1}", loggerClassName, testMode ? "True" : "False"));
     // A bus that outlives every screen: a reward that comes while the screens change still
     // reaches the counters of the next one, which refresh when they show anyway.
     if (GetComponent<KSVEventManager>() == nullptr) {
@@ -88,8 +89,7 @@ void AdMobManager::OnDestroy() {
 }
 
 void AdMobManager::InitAdMob() {
-    Debug::LogWarning(
-        Format("{0}: InitAdMob: {1}", loggerClassName, PlatformIdentifiers().applicationId));
+    Debug::Log(Format("{0}: InitAdMob: {1}", loggerClassName, PlatformIdentifiers().applicationId));
     ads::AdvertisingSdk::Initialize([] {});
     ads::AdvertisingSdk::SetHouseAdverts(HouseAdvertsOfTheCatalogue());
     creativesLanguage_ = LanguageCode::Current();

@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgsCase{"RightAnswersOverAll",
                                 {"--headless", "--soak", "5", "--right-answers", "101"}},
                     BadArgsCase{"VerboseWithoutVersion", {"--verbose"}},
-                    BadArgsCase{"ToolAndStoreRun", {"--screenshot-tool", "--screenshots", "s"}}),
+                    BadArgsCase{"ToolAndStoreRun", {"--screenshot-tool", "--screenshots", "s"}},
+                    // The pack is chosen when building; a switch here would go unread.
+                    BadArgsCase{"PortraitsChosenAtBuildTime", {"--portraits", "/p"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ReadsADriverRun) {
@@ -68,7 +70,6 @@ TEST(CommandLine, TheHelpTextListsEveryOptionThatIsRead) {
         {"--size", "540x960"},
         {"--lang", "pl"},
         {"--data-dir", "/tmp/d"},
-        {"--portraits", "/p"},
         {"--scene", "DemoScene"},
         {"--game", "free"},
         {"--screenshots", "/tmp/s"},

@@ -41,7 +41,9 @@ protected:
 TEST_P(ValidateWebsiteTest, GivesAnOpenableAddressWithOnlyItsLastPartEncoded) {
     const WebsiteCase& c = GetParam();
     EXPECT_EQ(ResourceManager::ValidateWebsite(c.stored), c.opened);
-    EXPECT_EQ(log.Count(LogLevel::Error), c.schemeAdded ? 1 : 0);
+    // A missing scheme is normal data: an info line, never an error.
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Info), c.schemeAdded ? 1 : 0);
     if (c.schemeAdded) {
         EXPECT_EQ(log.lines()[0].text, "https://" + std::string(c.stored) + ", " + c.stored);
     }
@@ -80,6 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
         WebsiteCase{"NonAsciiHostAsciiPage", "https://zażółć.example/wiki/Page",
                     "https://zażółć.example/wiki/Page", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each answered question validates its person's page again; the log notes an address once.
+TEST(ValidateWebsite, NotesAnAddressWithoutSchemeOnceHoweverOftenItIsOpened) {
+    engine::ScopedLogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ResourceManager::ValidateWebsite("en.wikipedia.org/wiki/Noted_Once"),
+                  "https://en.wikipedia.org/wiki/Noted_Once");
+        EXPECT_EQ(ResourceManager::ValidateWebsite("en.wikipedia.org/wiki/Noted_Too"),
+                  "https://en.wikipedia.org/wiki/Noted_Too");
+    }
+    EXPECT_EQ(log.Count(LogLevel::Info, "Noted_Once"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Info, "Noted_Too"), 1);
+}
 
 TEST(ConvertWebsiteStringToAscii, KeepsUnreservedCharactersAndLogsBothAddresses) {
     engine::ScopedLogCapture log;

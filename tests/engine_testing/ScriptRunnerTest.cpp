@@ -88,7 +88,8 @@ TEST_F(ScriptRunnerTest, EveryFailedLineIsReportedWithItsNumber) {
                                       "wait soon\n"
                                       "key shift+nokey\n"
                                       "jump\n"
-                                      "expect-visible DemoCanvas/Panel\n",
+                                      "expect-visible DemoCanvas/Panel\n"
+                                      "expect-visible DemoCanvas/Missing\n",
                                       "session.txt");
     EXPECT_FALSE(result.ok);
     EXPECT_THAT(
@@ -100,7 +101,9 @@ TEST_F(ScriptRunnerTest, EveryFailedLineIsReportedWithItsNumber) {
                     HasSubstr("session.txt:5: step needs"), HasSubstr("session.txt:6: wait needs"),
                     HasSubstr("session.txt:7: no object"), HasSubstr("session.txt:8:"),
                     HasSubstr("session.txt:9: unknown key \"nokey\" in \"shift+nokey\""),
-                    HasSubstr("session.txt:10: unknown"), HasSubstr("session.txt:11:")));
+                    HasSubstr("session.txt:10: unknown"),
+                    HasSubstr("session.txt:11: \"DemoCanvas/Panel\" is not visible"),
+                    HasSubstr("session.txt:12: no object \"DemoCanvas/Missing\"")));
 }
 
 TEST_F(ScriptRunnerTest, AScriptFileIsReadAndAMissingOneFails) {

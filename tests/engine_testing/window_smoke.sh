@@ -1,10 +1,12 @@
 #!/bin/bash
-# Runs inside xvfb-run: starts the program's window on the demo scene, clicks its tap button
-# with xdotool and waits for the scene's log line. Exit codes: 0 the scene reacted, 3 no
-# reaction, 4 no window, 5 the scene never came up.
+# Runs inside xvfb-run: starts the program's window on the demo scene, then
+#   click: clicks its tap button with xdotool and waits for the scene's log line;
+#   class: writes the window's WM_CLASS (as xprop prints it) to $data/wm-class.
+# Exit codes: 0 done, 3 no reaction, 4 no window, 5 the scene never came up.
 set -u
 program=$1
 data=$2
+mode=${3:-click}
 log="$data/kestrova.log"
 touch "$data/x-started"
 
@@ -33,6 +35,12 @@ for _ in $(seq 1 300); do
 done
 [ -n "$window" ] || finish 4
 wait_for_line "DemoScene: language" || finish 5
+
+if [ "$mode" = class ]; then
+    window=$(xdotool search --onlyvisible --name '^Kestrova$' 2>/dev/null | tail -n 1)
+    xprop -id "$window" WM_CLASS > "$data/wm-class" 2>&1
+    finish 0
+fi
 sleep 0.5
 
 # The tap button's centre: canvas (284, 790) in a 540 x 960 window is half of that. A busy

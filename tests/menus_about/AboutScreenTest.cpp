@@ -129,7 +129,7 @@ TEST(AboutScreen, WithoutDeviceHelpersTheMailButtonOpensNothing) {
     ASSERT_EQ(PlatformHelper::Instance(), nullptr);
     test_support::RecordingOpener opener;
     ASSERT_TRUE(screens.driver->Tap(MAIL_BUTTON));
-    EXPECT_TRUE(opener.Opened().empty());
+    EXPECT_TRUE(opener.OpenedUpToNow().empty());
     EXPECT_TRUE(screens.log.Contains(engine::LogLevel::Info, "GoCleanMailbox"));
 }
 

@@ -67,11 +67,13 @@ TEST(AdMobManager, TestModeAsksForTheSdkTestUnitsAndLogsTheOwnApplication) {
             }
             EXPECT_EQ(units, c.units);
             EXPECT_TRUE(ads_.player->log.Contains(
-                engine::LogLevel::Warning,
+                engine::LogLevel::Info,
                 "Kestrova.Utils.AdMobManager: InitAdMob: bramwit-kestrova-android~app"));
             EXPECT_TRUE(ads_.player->log.Contains(
-                engine::LogLevel::Warning, std::string("Kestrova.Utils.AdMobManager: ") +
-                                               "testMode: " + (c.testMode ? "True" : "False")));
+                engine::LogLevel::Info, std::string("Kestrova.Utils.AdMobManager: ") +
+                                            "testMode: " + (c.testMode ? "True" : "False")));
+            // A normal start warns of nothing.
+            EXPECT_EQ(ads_.player->log.Count(engine::LogLevel::Warning, "AdMobManager"), 0);
         }
         AdMobManager::SetTestModeForNewInstance(false);
     }

@@ -246,7 +246,7 @@ TEST_F(StarPanel, AnyVoteCountsAsRatedAndOnlyAHighOneOpensTheStorePage) {
                 EXPECT_EQ(opener.Opened(),
                           std::vector<std::string>{std::string(GAME_STORE_PAGE_URL)});
             } else {
-                EXPECT_TRUE(opener.Opened(1).empty());
+                EXPECT_TRUE(opener.OpenedUpToNow().empty());
             }
             EXPECT_TRUE(player.log.Contains(
                 engine::LogLevel::Info,

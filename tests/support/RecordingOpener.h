@@ -2,6 +2,7 @@
 // A stand-in for the desktop opener that records every address it is handed, one per line,
 // and opens nothing; installed for the object's life. Header-only: its users link the engine.
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,26 @@ public:
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(30));  // a late extra one shows
         return ReadLines();
+    }
+
+    // The addresses opened up to now. An address of its own goes to the opener last and is
+    // waited for: the game starts the opener at once, so what it opened comes before that one,
+    // and a check that nothing was opened need not wait out the whole time.
+    std::vector<std::string> OpenedUpToNow() const {
+        const std::string marker = "test://recording-opener/up-to-now";
+        engine::Application::OpenURL(marker);
+        std::vector<std::string> lines;
+        for (int i = 0; i < 500; ++i) {
+            lines = ReadLines();
+            if (std::find(lines.begin(), lines.end(), marker) != lines.end()) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));  // a late extra one shows
+        lines = ReadLines();
+        std::erase(lines, marker);
+        return lines;
     }
 
 private:
