@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/BusyNotice.h"
 #include "app/CommandLine.h"
 #include "app/GameServices.h"
 #include "app/SceneRegistry.h"
@@ -29,6 +30,8 @@ using Kestrova::App::Options;
 // its loads sooner, so a script's waits see them.
 constexpr double kHeadlessAdLoadDelaySeconds = 0.05;
 constexpr const char* kWindowIcon = "Icons/app_icon.svg";
+// Another running copy owns the data folder.
+constexpr int kBusyStatus = 3;
 
 void ConfigureAdverts(const Options& options) {
     namespace ads = engine::ads;
@@ -123,6 +126,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     Kestrova::App::GameServices services(options.dataDir);
+    if (services.IsDataFolderBusy()) {
+        Kestrova::App::ShowBusyNotice(
+            options.language, engine::Application::dataFolder(), services.BusyMessage(),
+            !options.headless && options.screenshotsDir.empty() && !options.checkProgress);
+        return kBusyStatus;
+    }
     engine::Debug::Log("kestrova: assets from " + engine::Application::assetsFolder().string());
     if (!Kestrova::PortraitPackCheck::Check(engine::Application::assetsFolder())) {
         Kestrova::NoPortraitsNotice::Report(

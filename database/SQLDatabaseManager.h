@@ -26,6 +26,7 @@
 #include "core/KSVPerson.h"
 #include "core/KSVQuizEntry.h"
 #include "core/KSVRulesSet.h"
+#include "core/SimilarAnswers.h"
 #include "database/DataTable.h"
 #include "database/InternationalColumns.h"
 #include "database/PersonNote.h"
@@ -65,6 +66,10 @@ public:
     // The dates, description and category of each of ids found; any thread, like the above.
     Kestrova::PersonNotes GetPersonNotes(std::span<const std::int32_t> ids) const;
 
+    // Every active person's sex and era for the similar-persons draw; empty when the copy
+    // cannot tell them. Any thread, like the above.
+    std::vector<Kestrova::SimilarAnswers::Traits> GetPersonTraits() const;
+
     // The version text of db_info; empty when the table or its row is missing.
     std::string QueryDBVersion() const;
 
@@ -83,6 +88,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void UsePackagedCopy(const std::string& packaged);
     std::optional<PeopleList> QueryRandomPeople(const SQLiteConnection& connection, bool isQuestion,
                                                 std::int32_t peopleNumber,
                                                 Kestrova::LevelType level) const;

@@ -46,6 +46,11 @@ std::vector<SimilarAnswers::Traits> ReadTraits(const SQLiteConnection& connectio
 
 }  // namespace
 
+std::vector<SimilarAnswers::Traits> SQLDatabaseManager::GetPersonTraits() const {
+    const std::optional<SQLiteConnection> connection = OpenConnection();
+    return connection ? ReadTraits(*connection) : std::vector<SimilarAnswers::Traits>();
+}
+
 std::optional<Kestrova::QuizList> SQLDatabaseManager::SimilarQuizList(
     const SQLiteConnection& connection, const PeopleList& correctPeople,
     std::int32_t answers) const {

@@ -144,9 +144,9 @@ void KSVGameSceneController::NewGame() {
             gameState->rulesSet.InitWithPrefs(gameMode);
         }
     }
-    // Free and level games draw their wrong answers as the player chose; the variants keep
-    // the draw of old (the daily's must be the same for everyone).
-    if (gameState->rulesSet.variant == GameVariant::STANDARD) {
+    // Free, level and review games draw their wrong answers as the player chose; the daily
+    // and challenge games keep the draw of old, the same for everyone.
+    if (!VariantGame::DrawsKindsAndOrder(gameState->rulesSet.variant)) {
         gameState->rulesSet.answerChoices = PrefsManager::Instance().AnswerChoices();
     }
     gamePointsHelper = std::make_unique<KSVGamePointsHelper>();
@@ -198,7 +198,11 @@ void KSVGameSceneController::InitQuiz(QuizList quizList) {
     UpdatePointsText();
     UpdateHintDiamondText();
     if (gameState->QuizLength() == 0) {
+        // Nothing to ask (the database could not answer): say so instead of an empty screen.
         Debug::LogError(Format("{0}: InitQuiz: the quiz list is empty", loggerClassName));
+        if (sureDialog != nullptr) {
+            sureDialog->ShowQuizUnavailableDialog();
+        }
         return;
     }
     ShowCurrentQuestionWhenReady();

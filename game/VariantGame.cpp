@@ -73,9 +73,13 @@ SQLThreadHelper::QuizSource VariantGame::QuizSource(const KSVGameSceneSettings& 
             *notes = manager->GetPersonNotes(ids);
         }
         SeededRandom random(ClockSeed());
+        const std::vector<SimilarAnswers::Traits> similar =
+            rules.answerChoices == PrefsValues::AnswerChoices::SIMILAR_PERSONS
+                ? manager->GetPersonTraits()
+                : std::vector<SimilarAnswers::Traits>();
         return FixedQuizDraw::FromPersons(manager->GetAllActivePeopleFromDbList(), ids,
                                           AnswerNumberMethods::GetGameValue(rules.answersNumber),
-                                          random);
+                                          random, similar);
     };
 }
 

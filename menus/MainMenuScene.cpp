@@ -24,6 +24,7 @@
 #include "menus/KSVMainMenuSceneController.h"
 #include "menus/LostProgressNotice.h"
 #include "menus/NoPortraitsNotice.h"
+#include "menus/StorageNotice.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/ScreenScene.h"
 
@@ -298,6 +299,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     canvas.AddComponent<NoPortraitsNotice>();
     canvas.AddComponent<LostProgressNotice>();
     canvas.AddComponent<ChallengeOpener>();
+    canvas.AddComponent<StorageNotice>();
 }
 
 }  // namespace Kestrova

@@ -16,6 +16,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/MemoryTuning.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StorageProblems.h"
 #include "engine/render/DecodedPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
@@ -154,6 +155,7 @@ EngineHost::~EngineHost() {
     if (!options_.dataDir.empty()) {
         Application::SetDataFolder({});
     }
+    ResetStorageProblems();
 }
 
 void EngineHost::Frame(float deltaSeconds, const std::function<void(InputSystem&)>& feed) {

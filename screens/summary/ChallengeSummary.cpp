@@ -150,9 +150,13 @@ void ChallengeSummary::PlaceCard() {
     const float room = shown ? CARD_HEIGHT + Theme::SPACE_M : 0.f;
     content->SetSizeDelta({content->sizeDelta().x, cardParentHeight_ + room});
     if (content == normalContent) {
-        // The results first, where the friend looks; the summary panel under them.
+        // The results first, where the friend looks; the summary panel under them. Without
+        // them the panel is the controller's alone.
         engine::RectTransform::Of(*parts.card).Place(TOP_CENTER, {WIDTH, CARD_HEIGHT}, {0.f, 0.f});
-        summaryPanel->Place(TOP_CENTER, summaryPanel->sizeDelta(), {0.f, room});
+        if (shown || panelShifted_) {
+            summaryPanel->SetAnchoredPosition({0.f, room});
+            panelShifted_ = shown;
+        }
     } else {
         // Under the rate panel, which stays where the summary expects it.
         engine::RectTransform::Of(*parts.card)

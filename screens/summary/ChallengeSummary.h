@@ -66,6 +66,7 @@ private:
     std::shared_ptr<const KSVGameState> shown_;
     engine::RectTransform* cardParent_ = nullptr;
     float cardParentHeight_ = 0.f;  // the content's height without the card
+    bool panelShifted_ = false;     // the summary panel stands under the card
 };
 
 }  // namespace Kestrova
