@@ -33,6 +33,8 @@ constexpr float SECTION_GAP = Theme::SPACE_L;
 constexpr float ROW_HEIGHT = 100.f;
 constexpr float TYPE_ROW_HEIGHT = 176.f;
 constexpr float ANSWER_CHOICES_ROW_HEIGHT = ROW_HEIGHT;
+constexpr float TYPE_CHECK_SIZE = 52.f;  // the selected option's badge, in its top right corner
+constexpr float TYPE_CHECK_INSET = 14.f;
 constexpr float TYPE_ROW_INSET = Theme::SPACE_S;
 constexpr float TYPE_ICON_SIZE = 64.f;
 constexpr float TYPE_LABEL_HEIGHT = 72.f;
@@ -92,16 +94,19 @@ Look::CounterRowParts MakeCounter(engine::GameObject& canvas, std::string name, 
     return row;
 }
 
-// The selected toggle's icon and label turn gold, next to its outline.
+// The selected toggle's icon and label turn gold, next to its outline, and its check badge
+// shows: the badge, not a second gold outline, tells the selection from the focus ring.
 void FollowToggle(const QuestionTypeToggleParts& parts) {
     engine::Image* icon = parts.icon;
     engine::Text* label = parts.label;
-    const auto show = [icon, label](bool on) {
+    engine::GameObject* check = parts.check;
+    const auto show = [icon, label, check](bool on) {
         const engine::Color color = on ? Theme::GOLD : Theme::TEXT;
         if (icon != nullptr) {
             icon->SetColor(color.WithAlpha(icon->color().a));
         }
         label->SetColor(color);
+        check->SetActive(on);
     };
     show(parts.toggle->isOn());
     parts.toggle->onValueChanged().AddListener(show);
@@ -132,9 +137,24 @@ QuestionTypeToggleParts MakeQuestionTypeToggle(engine::GameObject& row,
     outlineImage.SetRaycastTarget(false);
     parts.toggle->SetGraphic(&outlineImage);
 
+    // A low card without an icon has the badge at its right, beside the label, not over it.
+    engine::GameObject& check = Look::MakeNode(root, "Check");
+    if (look.icon) {
+        engine::RectTransform::Of(check).Place(TOP_RIGHT, {TYPE_CHECK_SIZE, TYPE_CHECK_SIZE},
+                                               {-TYPE_CHECK_INSET, TYPE_CHECK_INSET});
+    } else {
+        engine::RectTransform::Of(check).Place(RIGHT_MIDDLE, {TYPE_CHECK_SIZE, TYPE_CHECK_SIZE},
+                                               {-TYPE_CHECK_INSET, 0.f});
+    }
+    Look::AddSurface(check, Theme::GOLD, TYPE_CHECK_SIZE * 0.5f).SetRaycastTarget(false);
+    Look::MakeIcon(check, "Mark", Look::Icon::Check, TYPE_CHECK_SIZE * 0.7f, Theme::ON_PRIMARY)
+        .SetRaycastTarget(false);
+    parts.check = &check;
+
     const float height = rowHeight - 2.f * TYPE_ROW_INSET;
     const float iconSize = look.icon ? TYPE_ICON_SIZE : 0.f;
     const float contentTop = (height - iconSize - TYPE_LABEL_HEIGHT) * 0.5f;
+    const float labelInset = look.icon ? TYPE_LABEL_INSET : TYPE_CHECK_INSET + TYPE_CHECK_SIZE;
     if (look.icon) {
         parts.icon = &Look::MakeIcon(root, "Icon", *look.icon, TYPE_ICON_SIZE);
         engine::RectTransform::Of(parts.icon->gameObject())
@@ -142,7 +162,7 @@ QuestionTypeToggleParts MakeQuestionTypeToggle(engine::GameObject& row,
     }
     parts.label = &Look::MakeLabel(root, "Label", look.text, Look::TextRole::Button);
     engine::RectTransform::Of(parts.label->gameObject())
-        .Place(TOP_CENTER, {width - 2.f * TYPE_LABEL_INSET, TYPE_LABEL_HEIGHT},
+        .Place(TOP_CENTER, {width - 2.f * labelInset, TYPE_LABEL_HEIGHT},
                {0.f, contentTop + iconSize});
 
     parts.toggle->SetGroup(&group);

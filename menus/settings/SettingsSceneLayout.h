@@ -31,6 +31,7 @@ struct QuestionTypeToggleParts {
     engine::Toggle* toggle = nullptr;
     engine::Image* icon = nullptr;  // may be absent
     engine::Text* label = nullptr;
+    engine::GameObject* check = nullptr;  // the selected option's badge
 };
 
 struct SettingsSceneParts {
