@@ -35,6 +35,7 @@ constexpr float TYPE_ROW_HEIGHT = 176.f;
 constexpr float ANSWER_CHOICES_ROW_HEIGHT = ROW_HEIGHT;
 constexpr float TYPE_CHECK_SIZE = 52.f;  // the selected option's badge, in its top right corner
 constexpr float TYPE_CHECK_INSET = 14.f;
+constexpr float LOW_CHECK_SIZE = 36.f;  // the badge on a card without an icon
 constexpr float TYPE_ROW_INSET = Theme::SPACE_S;
 constexpr float TYPE_ICON_SIZE = 64.f;
 constexpr float TYPE_LABEL_HEIGHT = 72.f;
@@ -137,24 +138,26 @@ QuestionTypeToggleParts MakeQuestionTypeToggle(engine::GameObject& row,
     outlineImage.SetRaycastTarget(false);
     parts.toggle->SetGraphic(&outlineImage);
 
-    // A low card without an icon has the badge at its right, beside the label, not over it.
+    // A low card without an icon has a smaller badge at its right, beside the label, not over it.
+    const float checkSize = look.icon ? TYPE_CHECK_SIZE : LOW_CHECK_SIZE;
     engine::GameObject& check = Look::MakeNode(root, "Check");
     if (look.icon) {
-        engine::RectTransform::Of(check).Place(TOP_RIGHT, {TYPE_CHECK_SIZE, TYPE_CHECK_SIZE},
+        engine::RectTransform::Of(check).Place(TOP_RIGHT, {checkSize, checkSize},
                                                {-TYPE_CHECK_INSET, TYPE_CHECK_INSET});
     } else {
-        engine::RectTransform::Of(check).Place(RIGHT_MIDDLE, {TYPE_CHECK_SIZE, TYPE_CHECK_SIZE},
-                                               {-TYPE_CHECK_INSET, 0.f});
+        engine::RectTransform::Of(check).Place(RIGHT_MIDDLE, {checkSize, checkSize},
+                                               {-TYPE_ROW_INSET, 0.f});
     }
-    Look::AddSurface(check, Theme::GOLD, TYPE_CHECK_SIZE * 0.5f).SetRaycastTarget(false);
-    Look::MakeIcon(check, "Mark", Look::Icon::Check, TYPE_CHECK_SIZE * 0.7f, Theme::ON_PRIMARY)
+    Look::AddSurface(check, Theme::GOLD, checkSize * 0.5f).SetRaycastTarget(false);
+    Look::MakeIcon(check, "Mark", Look::Icon::Check, checkSize * 0.7f, Theme::ON_PRIMARY)
         .SetRaycastTarget(false);
     parts.check = &check;
 
     const float height = rowHeight - 2.f * TYPE_ROW_INSET;
     const float iconSize = look.icon ? TYPE_ICON_SIZE : 0.f;
     const float contentTop = (height - iconSize - TYPE_LABEL_HEIGHT) * 0.5f;
-    const float labelInset = look.icon ? TYPE_LABEL_INSET : TYPE_CHECK_INSET + TYPE_CHECK_SIZE;
+    // Beside a low card's badge the label keeps its left inset and ends before the badge.
+    const float labelRight = look.icon ? TYPE_LABEL_INSET : 2.f * TYPE_ROW_INSET + checkSize;
     if (look.icon) {
         parts.icon = &Look::MakeIcon(root, "Icon", *look.icon, TYPE_ICON_SIZE);
         engine::RectTransform::Of(parts.icon->gameObject())
@@ -162,8 +165,8 @@ QuestionTypeToggleParts MakeQuestionTypeToggle(engine::GameObject& row,
     }
     parts.label = &Look::MakeLabel(root, "Label", look.text, Look::TextRole::Button);
     engine::RectTransform::Of(parts.label->gameObject())
-        .Place(TOP_CENTER, {width - 2.f * labelInset, TYPE_LABEL_HEIGHT},
-               {0.f, contentTop + iconSize});
+        .Place(TOP_LEFT, {width - TYPE_LABEL_INSET - labelRight, TYPE_LABEL_HEIGHT},
+               {TYPE_LABEL_INSET, contentTop + iconSize});
 
     parts.toggle->SetGroup(&group);
     return parts;
