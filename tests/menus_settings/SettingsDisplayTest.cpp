@@ -26,6 +26,8 @@ using testing::ScreensSetup;
 using Nav = KSVSceneLoadingHelper;
 
 struct DisplaySwitch {
+    friend void PrintTo(const DisplaySwitch& value, std::ostream* os) { *os << value.name; }
+
     const char* name;
     const char* toggle;
     std::string_view key;
