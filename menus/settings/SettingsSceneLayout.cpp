@@ -35,7 +35,6 @@ constexpr float TYPE_ROW_HEIGHT = 176.f;
 constexpr float ANSWER_CHOICES_ROW_HEIGHT = ROW_HEIGHT;
 constexpr float TYPE_CHECK_SIZE = 52.f;  // the selected option's badge, in its top right corner
 constexpr float TYPE_CHECK_INSET = 14.f;
-constexpr float LOW_CHECK_SIZE = 36.f;  // the badge on a card without an icon
 constexpr float TYPE_ROW_INSET = Theme::SPACE_S;
 constexpr float TYPE_ICON_SIZE = 64.f;
 constexpr float TYPE_LABEL_HEIGHT = 72.f;
@@ -138,35 +137,35 @@ QuestionTypeToggleParts MakeQuestionTypeToggle(engine::GameObject& row,
     outlineImage.SetRaycastTarget(false);
     parts.toggle->SetGraphic(&outlineImage);
 
-    // A low card without an icon has a smaller badge at its right, beside the label, not over it.
-    const float checkSize = look.icon ? TYPE_CHECK_SIZE : LOW_CHECK_SIZE;
     engine::GameObject& check = Look::MakeNode(root, "Check");
+    // A low option without an icon has the badge at its right, level with the label, which
+    // keeps clear of it.
     if (look.icon) {
-        engine::RectTransform::Of(check).Place(TOP_RIGHT, {checkSize, checkSize},
+        engine::RectTransform::Of(check).Place(TOP_RIGHT, {TYPE_CHECK_SIZE, TYPE_CHECK_SIZE},
                                                {-TYPE_CHECK_INSET, TYPE_CHECK_INSET});
     } else {
-        engine::RectTransform::Of(check).Place(RIGHT_MIDDLE, {checkSize, checkSize},
-                                               {-TYPE_ROW_INSET, 0.f});
+        engine::RectTransform::Of(check).Place(RIGHT_MIDDLE, {TYPE_CHECK_SIZE, TYPE_CHECK_SIZE},
+                                               {-TYPE_CHECK_INSET, 0.f});
     }
-    Look::AddSurface(check, Theme::GOLD, checkSize * 0.5f).SetRaycastTarget(false);
-    Look::MakeIcon(check, "Mark", Look::Icon::Check, checkSize * 0.7f, Theme::ON_PRIMARY)
+    Look::AddSurface(check, Theme::GOLD, TYPE_CHECK_SIZE * 0.5f).SetRaycastTarget(false);
+    Look::MakeIcon(check, "Mark", Look::Icon::Check, TYPE_CHECK_SIZE * 0.7f, Theme::ON_PRIMARY)
         .SetRaycastTarget(false);
     parts.check = &check;
 
     const float height = rowHeight - 2.f * TYPE_ROW_INSET;
     const float iconSize = look.icon ? TYPE_ICON_SIZE : 0.f;
     const float contentTop = (height - iconSize - TYPE_LABEL_HEIGHT) * 0.5f;
-    // Beside a low card's badge the label keeps its left inset and ends before the badge.
-    const float labelRight = look.icon ? TYPE_LABEL_INSET : 2.f * TYPE_ROW_INSET + checkSize;
     if (look.icon) {
         parts.icon = &Look::MakeIcon(root, "Icon", *look.icon, TYPE_ICON_SIZE);
         engine::RectTransform::Of(parts.icon->gameObject())
             .Place(TOP_CENTER, {TYPE_ICON_SIZE, TYPE_ICON_SIZE}, {0.f, contentTop});
     }
+    const float rightInset =
+        look.icon ? TYPE_LABEL_INSET : TYPE_CHECK_INSET + TYPE_CHECK_SIZE + Theme::SPACE_XS;
     parts.label = &Look::MakeLabel(root, "Label", look.text, Look::TextRole::Button);
     engine::RectTransform::Of(parts.label->gameObject())
-        .Place(TOP_LEFT, {width - TYPE_LABEL_INSET - labelRight, TYPE_LABEL_HEIGHT},
-               {TYPE_LABEL_INSET, contentTop + iconSize});
+        .Place(TOP_CENTER, {width - TYPE_LABEL_INSET - rightInset, TYPE_LABEL_HEIGHT},
+               {(TYPE_LABEL_INSET - rightInset) * 0.5f, contentTop + iconSize});
 
     parts.toggle->SetGroup(&group);
     return parts;
