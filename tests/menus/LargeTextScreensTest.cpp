@@ -68,12 +68,6 @@ void RegisterRealScreens() {
     RegisterStatisticsScene();
 }
 
-bool QuestionRunning() {
-    const KSVGameSceneController* game = testing::GameController();
-    return game != nullptr && game->gameState &&
-           game->gameState->playState == KSVGameState::PlayState::STATE_RUNNING;
-}
-
 class LargeTextScreens : public ::testing::TestWithParam<const char*> {
 protected:
     void TearDown() override { Look::TextSize::SetLarge(false); }
@@ -123,7 +117,7 @@ TEST_P(LargeTextScreens, EveryScreenFits) {
     ASSERT_TRUE(player.driver->Tap(testing::PLAY_BUTTON));
     ASSERT_TRUE(player.StepUntilShown(Nav::GAME_SCENE));
     for (int question = 1; question <= QUESTIONS; ++question) {
-        ASSERT_TRUE(player.StepUntil(QuestionRunning)) << question;
+        ASSERT_TRUE(player.StepUntil(testing::QuestionRunning)) << question;
         if (question == 1) {
             player.driver->RunFor(0.3);
             ExpectSceneFits(player, Nav::GAME_SCENE);
