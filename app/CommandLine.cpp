@@ -143,6 +143,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             int parsed = 0;
             ok = value(seed) && ParseCount(seed, parsed);
             options.seed = static_cast<std::uint32_t>(parsed);
+        } else if (arg == "--right-answers") {
+            std::string percent;
+            ok = value(percent) && ParseCount(percent, options.rightAnswersPercent) &&
+                 options.rightAnswersPercent <= 100;
         } else if (arg == "--check-progress") {
             options.checkProgress = true;
         } else {
@@ -163,6 +167,9 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (options.soakGames > 0 && (!options.headless || !options.scriptFile.empty())) {
         return {std::nullopt, "--soak runs only with --headless and without --script"};
+    }
+    if (options.rightAnswersPercent > 0 && options.soakGames == 0) {
+        return {std::nullopt, "--right-answers runs only with --soak"};
     }
     return {options, {}};
 }
@@ -221,6 +228,8 @@ std::string UsageText(std::string_view programName) {
         "                                             with their texts and \"tap\" when tappable\n"
         "  --soak GAMES      headless: a random player plays GAMES games (soak test)\n"
         "  --seed N          the random player's seed (default 1)\n"
+        "  --right-answers PERCENT  with --soak: the random player is told the right answer\n"
+        "                    in PERCENT of its moves (a test hook; 0 by default)\n"
         "  --check-progress  load the store, check the stored progress adds up, exit\n"
         "  --screenshots DIR store pictures of every screen in every language at the store\n"
         "                    resolutions (540x960, 1080x1920, 1536x2048) under DIR, headless\n"

@@ -47,9 +47,12 @@ struct Options {
     std::optional<engine::RendererChoice> renderer;
     bool showHelp = false;
     bool showVersion = false;
-    bool verbose = false;        // with --version: the build's settings too
-    int soakGames = 0;           // headless: a random player plays this many games
-    std::uint32_t seed = 1;      // the random player's seed
+    bool verbose = false;    // with --version: the build's settings too
+    int soakGames = 0;       // headless: a random player plays this many games
+    std::uint32_t seed = 1;  // the random player's seed
+    // Test hook of the soak: in this share of its moves the random player is told the right
+    // answer (RightAnswerTap); 0, the default: it knows nothing.
+    int rightAnswersPercent = 0;
     bool checkProgress = false;  // load the store, check the stored progress, exit
 };
 

@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "app/RightAnswerHint.h"
 #include "app/SceneRegistry.h"
+#include "core/LevelType.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/sdk/Analytics.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/RandomPlayer.h"
+#include "progress/LevelAchievementManager.h"
 #include "progress/ProgressConsistency.h"
 #include "progress/StatsManager.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 namespace Kestrova::App {
 
@@ -53,6 +58,37 @@ int AllGames() {
     return engine::PlayerPrefs::GetInt(StatsManager::ALL_GAMES_NUMBER_STATS_KEY, 0);
 }
 
+// What a run did that only a won game or a purchase does, from what the data folder keeps.
+struct RunCounts {
+    int wins = 0;
+    int unlocks = 0;    // levels open beyond the first
+    int purchases = 0;  // levels bought with diamonds (the analytics log's events)
+};
+
+RunCounts CountsNow() {
+    RunCounts counts;
+    counts.wins =
+        engine::PlayerPrefs::GetInt(StatsManager::CLEAR_WON_ALL_GAMES_NUMBER_STATS_KEY, 0) +
+        engine::PlayerPrefs::GetInt(StatsManager::FINISHED_WON_ALL_GAMES_NUMBER_STATS_KEY, 0);
+    for (std::int32_t n = 2; n <= LEVEL_COUNT; ++n) {
+        const auto key = LevelAchievementManager::GetLevelKey(static_cast<LevelType>(n));
+        counts.unlocks += engine::PlayerPrefs::GetInt(key, 0) == 1 ? 1 : 0;
+    }
+    const std::filesystem::path log = engine::sdk::Analytics::LogFile();
+    if (std::filesystem::exists(log)) {
+        for (const auto& event : engine::sdk::Analytics::ReadLog(log)) {
+            counts.purchases +=
+                event.name == Utils::AnalyticsHelper::UNLOCK_LEVEL_FOR_DIAMONDS_EVENT;
+        }
+    }
+    return counts;
+}
+
+std::string CountsText(const RunCounts& counts) {
+    return "wins " + std::to_string(counts.wins) + ", unlocks " + std::to_string(counts.unlocks) +
+           ", purchases " + std::to_string(counts.purchases);
+}
+
 bool BackToFirstScreen(engine::testing::HeadlessDriver& driver, const Options& options) {
     engine::Application::ClearQuitRequest();
     if (!StartFirstScreen(options)) {
@@ -75,6 +111,10 @@ int RunSoak(engine::testing::HeadlessDriver& driver, const Options& options) {
     // Store and advert links would start the desktop's opener for every tap on them.
     engine::Application::SetUrlOpener("true");
     engine::testing::RandomPlayer player(driver, options.seed);
+    if (options.rightAnswersPercent > 0) {
+        player.SetHint(RightAnswerTap, options.rightAnswersPercent);
+    }
+    const RunCounts before = CountsNow();
     const int firstGames = AllGames();
     int lastGames = firstGames;
     long moves = 0;
@@ -132,6 +172,11 @@ int RunSoak(engine::testing::HeadlessDriver& driver, const Options& options) {
     std::printf("soak: seed %u: %d games, %ld moves, %d restarts from a stuck screen; %s\n",
                 options.seed, lastGames - firstGames, moves, restarts,
                 ProgressConsistency::Summary().c_str());
+    const RunCounts after = CountsNow();
+    std::printf("soak: in this run %s\n",
+                CountsText({after.wins - before.wins, after.unlocks - before.unlocks,
+                            after.purchases - before.purchases})
+                    .c_str());
     std::printf("soak: resident memory %ld KiB at start, %ld KiB early, %ld KiB late\n", startKb,
                 earlyKb, lateKb);
     if (static_cast<int>(n) >= FEWEST_SAMPLES_TO_JUDGE && lateKb - earlyKb > GROWTH_ALLOWED_KB) {
@@ -145,6 +190,7 @@ int RunSoak(engine::testing::HeadlessDriver& driver, const Options& options) {
 int RunProgressCheck() {
     const bool lost = engine::PlayerPrefs::store().progressLost();
     std::printf("%s\n", ProgressConsistency::Summary().c_str());
+    std::printf("kept: %s\n", CountsText(CountsNow()).c_str());
     if (lost) {
         std::fprintf(stderr, "check-progress: the store could not be read\n");
     }

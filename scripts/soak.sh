@@ -2,7 +2,10 @@
 # A seeded random player plays GAMES whole games, tapping any control the driver's tree offers
 # and pressing Back now and then, under the address/undefined-behaviour sanitizer build. Fails on
 # a crash, a sanitizer report (leaks at exit included), an error log line not listed in
-# scripts/soak-expected-errors.txt, broken statistics after a game, or growing memory.
+# scripts/soak-expected-errors.txt, broken statistics after a game, or growing memory. The
+# player is told the right answer in SOAK_RIGHT_ANSWERS percent of its moves (75 by default;
+# 0: a blind player), so games are won and levels unlocked and bought too; the run reports how
+# many.
 #   scripts/soak.sh GAMES SEED
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,9 +23,11 @@ export ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=1:abort_on_error=0${ASAN
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 status=0
-build/asan/app/kestrova --headless --data-dir "$data" --soak "$games" --seed "$seed" \
+hint=()
+((${SOAK_RIGHT_ANSWERS:-75} > 0)) && hint=(--right-answers "${SOAK_RIGHT_ANSWERS:-75}")
+build/asan/app/kestrova --headless --data-dir "$data" --soak "$games" --seed "$seed" "${hint[@]}" \
     >"$out" 2>"$data/stderr" || status=$?
-grep '^soak:' "$out" | tail -n 2 || true
+grep '^soak:' "$out" | tail -n 3 || true
 failed=0
 if [ "$status" -ne 0 ]; then
     echo "soak: the game exited with $status"

@@ -1,5 +1,7 @@
 #include "engine/testing/RandomPlayer.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/testing/HeadlessDriver.h"
@@ -9,33 +11,59 @@ namespace engine::testing {
 RandomPlayer::RandomPlayer(HeadlessDriver& driver, std::uint32_t seed)
     : driver_(driver), random_(seed) {}
 
+void RandomPlayer::SetHint(Hint hint, int percent) {
+    hint_ = std::move(hint);
+    hintPercent_ = percent;
+}
+
 int RandomPlayer::Uniform(int maxExclusive) {
     return std::uniform_int_distribution<int>(0, maxExclusive - 1)(random_);
 }
 
 bool RandomPlayer::Move() {
     lastFault_.clear();
-    if (Uniform(1000) < BACK_PER_THOUSAND) {
+    std::string target = HintedTap();
+    if (target.empty() && Uniform(1000) < BACK_PER_THOUSAND) {
         lastMove_ = "key back";
         driver_.PressBack();
-    } else {
-        std::vector<std::string> tappable;
-        for (TreeEntry& entry : driver_.Tree()) {
-            if (entry.tappable) {
-                tappable.push_back(std::move(entry.path));
-            }
-        }
+    } else if (target.empty()) {
+        const std::vector<std::string> tappable = Tappable();
         if (tappable.empty()) {
             lastMove_ = "step " + std::to_string(IDLE_FRAMES);
             driver_.Step(IDLE_FRAMES);
             return true;
         }
-        lastMove_ =
-            "tap " + tappable[static_cast<std::size_t>(Uniform(static_cast<int>(tappable.size())))];
-        lastFault_ = driver_.TryTap(lastMove_.substr(4));
+        target = tappable[static_cast<std::size_t>(Uniform(static_cast<int>(tappable.size())))];
+    }
+    if (!target.empty()) {
+        lastMove_ = "tap " + target;
+        lastFault_ = driver_.TryTap(target);
     }
     driver_.Step(1 + Uniform(MAX_FRAMES_BETWEEN));
     return lastFault_.empty();
+}
+
+std::vector<std::string> RandomPlayer::Tappable() const {
+    std::vector<std::string> tappable;
+    for (TreeEntry& entry : driver_.Tree()) {
+        if (entry.tappable) {
+            tappable.push_back(std::move(entry.path));
+        }
+    }
+    return tappable;
+}
+
+std::string RandomPlayer::HintedTap() {
+    if (!hint_ || Uniform(100) >= hintPercent_) {
+        return {};
+    }
+    std::string path = hint_();
+    if (path.empty()) {
+        return {};
+    }
+    const std::vector<std::string> tappable = Tappable();
+    const bool offered = std::find(tappable.begin(), tappable.end(), path) != tappable.end();
+    return offered ? path : std::string();
 }
 
 }  // namespace engine::testing

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -66,11 +68,31 @@ bool IsDamage(int error) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-int QuickCheckRow(void* intact, int columns, char** values, char** /*names*/) {
-    if (columns < 1 || values[0] == nullptr || std::string_view(values[0]) != "ok") {
-        *static_cast<bool*>(intact) = false;
+bool IsBusy(int error) {
+    const int primary = error & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+int CountRow(void* count, int columns, char** values, char** /*names*/) {
+    if (columns >= 1 && values[0] != nullptr) {
+        *static_cast<int*>(count) = std::atoi(values[0]);
     }
     return 0;
+}
+
+// Reads the first page and, when the tables are there, the path down to each table's newest
+// rows: where every write and read of the journal goes, at a cost that does not grow with it.
+int CheckNewestPages(sqlite3* db, char** message) {
+    int tables = 0;
+    const int result = sqlite3_exec(db,
+                                    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                    "name IN ('games', 'answers');",
+                                    &CountRow, &tables, message);
+    if (result != SQLITE_OK || tables < 2) {
+        return result;
+    }
+    return sqlite3_exec(db, "SELECT max(id) FROM games; SELECT max(game_id) FROM answers;", nullptr,
+                        nullptr, message);
 }
 
 StatementHandle Prepare(sqlite3* db, const char* sql) {
@@ -85,7 +107,8 @@ StatementHandle Prepare(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-GameJournal::GameJournal(std::filesystem::path file) : file(std::move(file)) {}
+GameJournal::GameJournal(std::filesystem::path file, std::int64_t maxGames)
+    : file(std::move(file)), maxGames(maxGames) {}
 
 bool GameJournal::Open() {
     if (connection) {
@@ -128,16 +151,10 @@ bool GameJournal::OpenOnce(int& sqliteError) {
         return false;
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, 1000);
-    // The check comes before anything is written, so a damaged file is set aside as found; a
-    // damaged page shows as rows other than the single "ok".
+    sqlite3_busy_timeout(raw, BUSY_TIMEOUT_MS);
+    // The check comes before anything is written, so a damaged file is set aside as found.
     char* message = nullptr;
-    bool intact = true;
-    int result = sqlite3_exec(raw, "PRAGMA quick_check;", &QuickCheckRow, &intact, &message);
-    if (result == SQLITE_OK && !intact) {
-        result = SQLITE_CORRUPT;
-        message = sqlite3_mprintf("%s", "the integrity check failed");
-    }
+    int result = CheckNewestPages(raw, &message);
     if (result == SQLITE_OK && !readOnly) {
         result = sqlite3_exec(raw, SCHEMA, nullptr, nullptr, &message);
     }
@@ -176,50 +193,61 @@ void GameJournal::SetAside(int sqliteError) {
                file.string(), std::string(sqlite3_errstr(sqliteError)), aside.string()));
 }
 
+bool GameJournal::StartAfresh(int sqliteError) {
+    connection.reset();
+    SetAside(sqliteError);
+    return Open();
+}
+
 bool GameJournal::Append(const Game& game) {
     if (unrecorded.size() >= MOST_UNRECORDED) {
         unrecorded.erase(unrecorded.begin());
     }
     unrecorded.push_back(game);
-    while (!unrecorded.empty()) {
-        if (!Write(unrecorded.front())) {
-            Debug::LogWarning(
-                Format("GameJournal: {0} games wait in memory for the journal to "
-                       "take them",
-                       unrecorded.size()));
-            return false;
-        }
-        unrecorded.erase(unrecorded.begin());
+    int result = Open() ? WriteWaiting() : SQLITE_CANTOPEN;
+    if (IsDamage(result) && StartAfresh(result)) {
+        result = WriteWaiting();
     }
-    return true;
+    if (result == SQLITE_OK) {
+        return true;
+    }
+    if (IsBusy(result)) {
+        Debug::LogWarning(Format("GameJournal: \"{0}\" is held by another program", file.string()));
+    } else if (connection) {
+        engine::ReportSqliteStorageError(result, file);
+        Debug::LogError(Format("GameJournal: a game could not be recorded ({0})",
+                               std::string(sqlite3_errstr(result))));
+    }
+    Debug::LogWarning(Format("GameJournal: {0} games wait in memory for the journal to take them",
+                             unrecorded.size()));
+    return false;
 }
 
-bool GameJournal::Write(const Game& game) {
-    if (!Open()) {
-        return false;
-    }
+int GameJournal::WriteWaiting() {
     sqlite3* db = connection.get();
     if (sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        engine::ReportSqliteStorageError(sqlite3_extended_errcode(db), file);
-        Debug::LogError(Format("GameJournal: cannot start a game's record ({0})",
-                               std::string(sqlite3_errmsg(db))));
-        return false;
+        return sqlite3_extended_errcode(db);
     }
-    bool written = false;
     StatementHandle gameRow =
         Prepare(db, "INSERT INTO games (played_at, game_type, level, points) VALUES (?, ?, ?, ?);");
     StatementHandle answerRow =
         Prepare(db,
                 "INSERT INTO answers (game_id, position, person_id, answer_id, seconds, "
                 "quiz_type) VALUES (?, ?, ?, ?, ?, ?);");
-    if (gameRow && answerRow) {
+    int result = gameRow && answerRow ? SQLITE_OK : sqlite3_extended_errcode(db);
+    for (const Game& game : unrecorded) {
+        if (result != SQLITE_OK) {
+            break;
+        }
+        sqlite3_reset(gameRow.get());
         sqlite3_bind_int64(gameRow.get(), 1, game.playedAt);
         sqlite3_bind_int(gameRow.get(), 2, game.gameType);
         sqlite3_bind_int(gameRow.get(), 3, game.level);
         sqlite3_bind_int(gameRow.get(), 4, game.points);
-        written = sqlite3_step(gameRow.get()) == SQLITE_DONE;
+        result =
+            sqlite3_step(gameRow.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
         const sqlite3_int64 gameId = sqlite3_last_insert_rowid(db);
-        for (std::size_t i = 0; written && i < game.answers.size(); ++i) {
+        for (std::size_t i = 0; result == SQLITE_OK && i < game.answers.size(); ++i) {
             const Answer& answer = game.answers[i];
             sqlite3_stmt* row = answerRow.get();
             sqlite3_reset(row);
@@ -229,24 +257,85 @@ bool GameJournal::Write(const Game& game) {
             sqlite3_bind_int(row, 4, answer.answerId);
             sqlite3_bind_double(row, 5, answer.secondsTaken);
             sqlite3_bind_int(row, 6, answer.quizType);
-            written = sqlite3_step(row) == SQLITE_DONE;
+            result = sqlite3_step(row) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
         }
     }
-    if (written && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        return true;
+    if (result == SQLITE_OK) {
+        result = DropOldest(db);
     }
-    engine::ReportSqliteStorageError(sqlite3_extended_errcode(db), file);
-    Debug::LogError(
-        Format("GameJournal: a game could not be recorded ({0})", std::string(sqlite3_errmsg(db))));
+    if (result == SQLITE_OK &&
+        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        unrecorded.clear();
+        return SQLITE_OK;
+    }
+    if (result == SQLITE_OK) {
+        result = sqlite3_extended_errcode(db);
+    }
     sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
-    return false;
+    return result;
+}
+
+int GameJournal::DropOldest(sqlite3* db) {
+    // Rows only ever go from the oldest end, so the ids run without gaps; min and max come
+    // straight from the table's ends.
+    StatementHandle ends =
+        Prepare(db, "SELECT (SELECT min(id) FROM games), (SELECT max(id) FROM games);");
+    if (!ends || sqlite3_step(ends.get()) != SQLITE_ROW) {
+        return sqlite3_extended_errcode(db);
+    }
+    const sqlite3_int64 oldest = sqlite3_column_int64(ends.get(), 0);
+    const sqlite3_int64 count = sqlite3_column_int64(ends.get(), 1) - oldest + 1;
+    if (count <= maxGames) {
+        return SQLITE_OK;
+    }
+    // Down to a batch below the limit, so the next drop is a batch of games away; never more
+    // than a batch at once, so that one game over never waits for a big delete.
+    const sqlite3_int64 batch = std::clamp<sqlite3_int64>(maxGames / 10, 1, DROP_BATCH);
+    const sqlite3_int64 dropped = std::min(count - maxGames + batch - 1, batch);
+    StatementHandle answers = Prepare(db, "DELETE FROM answers WHERE game_id < ?;");
+    StatementHandle games = Prepare(db, "DELETE FROM games WHERE id < ?;");
+    if (!answers || !games) {
+        return sqlite3_extended_errcode(db);
+    }
+    for (sqlite3_stmt* statement : {answers.get(), games.get()}) {
+        sqlite3_bind_int64(statement, 1, oldest + dropped);
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            return sqlite3_extended_errcode(db);
+        }
+    }
+    Debug::Log(
+        Format("GameJournal: the journal keeps the last {0} games; the oldest {1} were "
+               "dropped",
+               maxGames, dropped));
+    return SQLITE_OK;
 }
 
 std::vector<GameJournal::Game> GameJournal::LastGames(std::int32_t count) {
-    std::vector<Game> games;
-    if (count <= 0 || !Open()) {
+    std::vector<Game> games(unrecorded.rbegin(), unrecorded.rend());
+    if (count <= 0) {
+        return {};
+    }
+    if (static_cast<std::size_t>(count) <= games.size()) {
+        games.resize(static_cast<std::size_t>(count));
         return games;
     }
+    if (!Open()) {
+        return games;
+    }
+    const auto stored = count - static_cast<std::int32_t>(games.size());
+    int result = ReadLastGames(stored, games);
+    if (IsDamage(result) && StartAfresh(result)) {
+        games.resize(unrecorded.size());
+        result = ReadLastGames(stored, games);
+    }
+    if (result != SQLITE_OK) {
+        Debug::LogWarning(Format("GameJournal: the last games could not be read ({0})",
+                                 std::string(sqlite3_errstr(result))));
+    }
+    return games;
+}
+
+int GameJournal::ReadLastGames(std::int32_t count, std::vector<Game>& games) {
     sqlite3* db = connection.get();
     StatementHandle gameRows = Prepare(
         db, "SELECT id, played_at, game_type, level, points FROM games ORDER BY id DESC LIMIT ?;");
@@ -255,10 +344,11 @@ std::vector<GameJournal::Game> GameJournal::LastGames(std::int32_t count) {
                 "SELECT person_id, answer_id, seconds, quiz_type FROM answers WHERE game_id = ? "
                 "ORDER BY position;");
     if (!gameRows || !answerRows) {
-        return games;
+        return sqlite3_extended_errcode(db);
     }
     sqlite3_bind_int(gameRows.get(), 1, count);
-    while (sqlite3_step(gameRows.get()) == SQLITE_ROW) {
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(gameRows.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = gameRows.get();
         Game game;
         game.playedAt = sqlite3_column_int64(row, 1);
@@ -267,15 +357,19 @@ std::vector<GameJournal::Game> GameJournal::LastGames(std::int32_t count) {
         game.points = sqlite3_column_int(row, 4);
         sqlite3_reset(answerRows.get());
         sqlite3_bind_int64(answerRows.get(), 1, sqlite3_column_int64(row, 0));
-        while (sqlite3_step(answerRows.get()) == SQLITE_ROW) {
+        int answerStep = SQLITE_ROW;
+        while ((answerStep = sqlite3_step(answerRows.get())) == SQLITE_ROW) {
             sqlite3_stmt* a = answerRows.get();
             game.answers.push_back({sqlite3_column_int(a, 0), sqlite3_column_int(a, 1),
                                     static_cast<float>(sqlite3_column_double(a, 2)),
                                     sqlite3_column_int(a, 3)});
         }
+        if (answerStep != SQLITE_DONE) {
+            return sqlite3_extended_errcode(db);
+        }
         games.push_back(std::move(game));
     }
-    return games;
+    return step == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
 }
 
 }  // namespace Kestrova

@@ -115,7 +115,8 @@ bool AppendAndSync(const std::filesystem::path& path, std::string_view data, std
 
 }  // namespace
 
-QuestionReportFile::QuestionReportFile(std::filesystem::path file) : file(std::move(file)) {}
+QuestionReportFile::QuestionReportFile(std::filesystem::path file, std::uintmax_t maxBytes)
+    : file(std::move(file)), maxBytes(maxBytes) {}
 
 QuestionReportFile QuestionReportFile::OfDataFolder() {
     return QuestionReportFile(engine::Application::dataFolder() / FILE_NAME);
@@ -176,16 +177,44 @@ std::optional<QuestionReportFile::Entry> QuestionReportFile::ParseLine(std::stri
 }
 
 bool QuestionReportFile::Append(const Dialogs::QuestionReport& report) {
-    // The check first: a cut last line must go before a new line is put after it.
-    Load();
-    Entry entry{report, engine::sdk::detail::UtcTimestamp(std::chrono::system_clock::now())};
+    const Entry entry{report, engine::sdk::detail::UtcTimestamp(std::chrono::system_clock::now())};
+    const std::string line = FormatLine(entry) + "\n";
     std::string error;
-    if (!AppendAndSync(file, FormatLine(entry) + "\n", error)) {
+    std::optional<engine::detail::FileTail> end = engine::detail::ReadFileTail(file, 1, error);
+    std::error_code statusError;
+    const bool found = std::filesystem::exists(std::filesystem::symlink_status(file, statusError));
+    if (end ? end->bytes != "" && end->bytes != "\n" : found) {
+        // A cut last line must go before a new line is put after it, and anything in the way
+        // of the file out of it: the whole check.
+        Load();
+        end = engine::detail::ReadFileTail(file, 1, error);
+    }
+    if (end && end->fileSize + line.size() > maxBytes) {
+        return DropOldestAndAppend(entry);
+    }
+    if (!AppendAndSync(file, line, error)) {
         Debug::LogError(Format("{0}: the report could not be written to \"{1}\": {2}", OWNER,
                                file.string(), error));
         return false;
     }
     return true;
+}
+
+bool QuestionReportFile::DropOldestAndAppend(const Entry& entry) {
+    std::vector<Entry> entries = Load();
+    entries.push_back(entry);
+    std::uintmax_t bytes = Lines(entries).size();
+    std::size_t dropped = 0;
+    while (dropped + 1 < entries.size() && bytes > maxBytes / 4 * 3) {
+        bytes -= FormatLine(entries[dropped]).size() + 1;
+        ++dropped;
+    }
+    entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(dropped));
+    Debug::LogWarning(
+        Format("{0}: \"{1}\" reached its limit of {2} bytes; the oldest {3} reports "
+               "were dropped",
+               OWNER, file.string(), maxBytes, dropped));
+    return Rewrite(entries);
 }
 
 std::vector<QuestionReportFile::Entry> QuestionReportFile::Load() {
@@ -196,15 +225,16 @@ std::vector<QuestionReportFile::Entry> QuestionReportFile::Load() {
         return entries;
     }
     std::string error;
-    const std::optional<std::string> bytes = engine::detail::ReadWholeFile(file, error);
-    if (!bytes) {
+    const std::optional<engine::detail::FileTail> tail =
+        engine::detail::ReadFileTail(file, maxBytes, error);
+    if (!tail) {
         // Unreadable is not damaged: it stays as it is for a later try.
         Debug::LogError(Format("{0}: \"{1}\" cannot be read: {2}", OWNER, file.string(), error));
         return entries;
     }
     std::string damage;
     bool cut = false;
-    std::string_view rest = *bytes;
+    std::string_view rest = tail->bytes;
     for (int lineNumber = 1; !rest.empty(); ++lineNumber) {
         const std::size_t end = rest.find('\n');
         if (end == std::string_view::npos) {
@@ -220,8 +250,15 @@ std::vector<QuestionReportFile::Entry> QuestionReportFile::Load() {
     }
     // A kill cuts only a line written after whole ones; bytes without any line break are not
     // a report file at all.
-    if (cut && damage.empty() && rest.size() == bytes->size()) {
+    if (cut && damage.empty() && rest.size() == tail->bytes.size()) {
         damage = "no line of it ends";
+    }
+    const bool pastLimit = tail->Skipped() > 0;
+    if (pastLimit && damage.empty()) {
+        Debug::LogWarning(
+            Format("{0}: \"{1}\" is past its limit of {2} bytes; its oldest {3} "
+                   "bytes of reports were dropped",
+                   OWNER, file.string(), maxBytes, tail->Skipped()));
     }
     if (!damage.empty()) {
         if (engine::sdk::detail::SetDamagedFileAside(OWNER, file, damage) && !entries.empty()) {
@@ -233,6 +270,8 @@ std::vector<QuestionReportFile::Entry> QuestionReportFile::Load() {
             Format("{0}: the last report of \"{1}\" was cut off while it was "
                    "written; it is dropped",
                    OWNER, file.string()));
+        Rewrite(entries);
+    } else if (pastLimit) {
         Rewrite(entries);
     }
     return entries;

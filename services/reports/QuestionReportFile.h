@@ -7,6 +7,12 @@
 //    "CHOOSE_PERSON_BY_TEXT","answer":4,"answerName":"…","language":"de","shown1":12,
 //    "shownName1":"…",…},"time":"2027-01-02T08:30:00.000Z"}
 //
+// A report is appended without reading the file: only its last byte is looked at, to know
+// that no cut line is left before it. The file holds at most MAX_FILE_BYTES (about 2,500
+// reports, far more than a player reports between two mails): a report that would pass it
+// drops the oldest reports down to three quarters of it first, and a file found past it is
+// read from its end, its oldest reports dropped; both with a warning.
+//
 // Reading checks every line. A cut last line after at least one whole line (what a kill
 // mid-write leaves) is dropped with a warning and the rest kept; a file without any line break
 // is damaged. Any other line that does not read back makes the file damaged: it
@@ -15,6 +21,7 @@
 // Main thread only.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +36,7 @@ class QuestionReportFile {
 public:
     static constexpr std::string_view FILE_NAME = "question_reports.jsonl";
     static constexpr std::string_view OWNER = "QuestionReports";
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 1u << 20;
 
     struct Entry {
         Dialogs::QuestionReport report;
@@ -36,7 +44,8 @@ public:
         bool operator==(const Entry&) const = default;
     };
 
-    explicit QuestionReportFile(std::filesystem::path file);
+    explicit QuestionReportFile(std::filesystem::path file,
+                                std::uintmax_t maxBytes = MAX_FILE_BYTES);
     // The file of the data folder in force.
     static QuestionReportFile OfDataFolder();
 
@@ -57,8 +66,12 @@ public:
 
 private:
     bool Rewrite(const std::vector<Entry>& entries);
+    // The oldest reports go until the rest and `entry` fill three quarters of the limit; then
+    // the file is rewritten with `entry` last.
+    bool DropOldestAndAppend(const Entry& entry);
 
     std::filesystem::path file;
+    std::uintmax_t maxBytes;
 };
 
 }  // namespace Kestrova

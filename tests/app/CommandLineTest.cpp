@@ -37,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--screenshot-languages", "ENGLISH,CHINESE_SIMPLIFIED"}},
                     BadArgsCase{"RendererUnknown", {"--renderer", "opengl"}},
                     BadArgsCase{"RendererWithoutValue", {"--renderer"}},
+                    BadArgsCase{"RightAnswersWithoutSoak", {"--right-answers", "50"}},
+                    BadArgsCase{"RightAnswersOverAll",
+                                {"--headless", "--soak", "5", "--right-answers", "101"}},
                     BadArgsCase{"VerboseWithoutVersion", {"--verbose"}},
                     BadArgsCase{"ToolAndStoreRun", {"--screenshot-tool", "--screenshots", "s"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -88,6 +91,17 @@ TEST(CommandLine, TheHelpTextListsEveryOptionThatIsRead) {
     EXPECT_TRUE(ParseCommandLine({"--version"}).options->showVersion);
     EXPECT_FALSE(ParseCommandLine({}).options->showVersion);
     EXPECT_FALSE(ParseCommandLine({}).options->sizeGiven);
+}
+
+TEST(CommandLine, ReadsASoakRunWithTheRightAnswersHint) {
+    const auto blind = ParseCommandLine({"--headless", "--soak", "5", "--seed", "9"});
+    ASSERT_TRUE(blind.options.has_value()) << blind.error;
+    EXPECT_EQ(blind.options->rightAnswersPercent, 0);
+    const auto told = ParseCommandLine({"--headless", "--soak", "5", "--right-answers", "95"});
+    ASSERT_TRUE(told.options.has_value()) << told.error;
+    EXPECT_EQ(told.options->rightAnswersPercent, 95);
+    EXPECT_NE(Kestrova::App::UsageText("kestrova").find("--right-answers PERCENT"),
+              std::string::npos);
 }
 
 TEST(CommandLine, ReadsAStoreRunWithItsLists) {

@@ -114,6 +114,88 @@ TEST_F(AnalyticsLog, ADamagedLogIsSetAsideWithAnErrorAndTheEventsGoOn) {
     }
 }
 
+// A log of a long life: `headBytes` no event reads back from (a hole of zero bytes, so the test
+// stays small on disk), then whole lines filling the end that the first event checks.
+std::string WriteLongLog(const std::filesystem::path& file, std::uintmax_t headBytes,
+                         std::string_view last) {
+    const std::string line =
+        R"({"name":"old","parameters":{"p":1},"time":"2024-01-31T23:59:59.123Z"})"
+        "\n";
+    std::string tail;
+    while (tail.size() < Analytics::TAIL_CHECK_BYTES) {
+        tail += line;
+    }
+    tail += last;
+    std::ofstream out(file, std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(headBytes));
+    out << tail;
+    return tail;
+}
+
+// The first event reads only the end of a long log: zero bytes in its head do not make it
+// damaged (it would be, read whole), a cut last line still does.
+TEST_F(AnalyticsLog, OnlyTheEndOfALongLogIsCheckedAtTheFirstEvent) {
+    struct Case {
+        const char* name;
+        std::string last;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"whole lines", "", false},
+        {"a cut last line", R"({"name":"cut","param)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Analytics::Close();
+        for (const auto& aside : AsideFiles(folder.path())) {
+            std::filesystem::remove(aside);
+        }
+        const std::uintmax_t headBytes = 4u << 20;
+        const std::string tail = WriteLongLog(LogPath(), headBytes, c.last);
+        log.Clear();
+
+        Analytics::LogEvent("after", "p", 1);
+
+        EXPECT_EQ(log.Contains(LogLevel::Error, "is damaged"), c.damaged);
+        EXPECT_EQ(AsideFiles(folder.path()).size(), c.damaged ? 1u : 0u);
+        const std::string text = ReadText(LogPath());
+        const std::size_t appendedAt = c.damaged ? 0 : headBytes + tail.size();
+        ASSERT_GT(text.size(), appendedAt);
+        EXPECT_TRUE(text.substr(appendedAt).starts_with(R"({"name":"after")"));
+    }
+}
+
+// A full log moves to the previous log's place (replacing it) with an info line, and the
+// events go on in a new one, whether it filled up in this run or was found full.
+TEST_F(AnalyticsLog, AFullLogMovesAsideAndANewOneStarts) {
+    const std::filesystem::path previous = folder.path() / "analytics.1.jsonl";
+    folder.Write("analytics.1.jsonl", "the oldest events\n");
+    WriteLongLog(LogPath(), Analytics::MAX_LOG_BYTES, "");
+
+    Analytics::LogEvent("first", "p", 1);
+
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "a new log starts"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_GT(std::filesystem::file_size(previous), Analytics::MAX_LOG_BYTES);
+    EXPECT_EQ(Names(), std::vector<std::string>{"first"});
+
+    // Filling up in this run: the event that would pass the limit starts the new log.
+    Analytics::Close();
+    std::filesystem::remove(LogPath());
+    const std::string big(60u << 10, 'x');
+    const std::size_t fitting = Analytics::MAX_LOG_BYTES / (big.size() + 100);
+    for (std::size_t i = 0; i < fitting; ++i) {
+        Analytics::LogEvent("big", "p", big);
+    }
+    log.Clear();
+    Analytics::LogEvent("big", "p", big);
+    Analytics::LogEvent("last", "p", 1);
+    EXPECT_EQ(log.Count(LogLevel::Info, "a new log starts"), 1);
+    EXPECT_LE(std::filesystem::file_size(previous), Analytics::MAX_LOG_BYTES);
+    EXPECT_EQ(Analytics::ReadLog(previous).size(), fitting);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"big", "last"}));
+}
+
 TEST_F(AnalyticsLog, AChangedDataFolderGetsItsOwnLog) {
     Analytics::LogEvent("here", "p", 1);
     test_support::TempFolder other;

@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/DemoScene.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/testing/RandomPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -239,6 +240,28 @@ TEST_F(DriverTest, ACaptureWritesAPngOfTheCanvas) {
     std::filesystem::remove(file);
     ASSERT_TRUE(driver->Capture(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+// The random player's hint (the soak's test hook): taken in the share of moves asked for, and
+// only when the driver's tree offers it.
+TEST_F(DriverTest, ARandomPlayerTakesAHintOfferedAtAHundredPercent) {
+    constexpr int MOVES = 20;
+    engine::testing::RandomPlayer player(*driver, 7);
+    player.SetHint([] { return std::string(TAP_BUTTON); }, 100);
+    for (int i = 0; i < MOVES; ++i) {
+        ASSERT_TRUE(player.Move()) << player.lastFault();
+        ASSERT_EQ(player.lastMove(), std::string("tap ") + TAP_BUTTON);
+    }
+    EXPECT_EQ(driver->GetText(TAP_COUNT), "Taps: " + std::to_string(MOVES));
+}
+
+TEST_F(DriverTest, ARandomPlayerLeavesAHintTheTreeDoesNotOfferToChance) {
+    engine::testing::RandomPlayer player(*driver, 7);
+    player.SetHint([] { return std::string("DemoCanvas/Nowhere"); }, 100);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(player.Move()) << player.lastFault();
+        ASSERT_EQ(player.lastMove().find("Nowhere"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,76 @@ TEST(GameJournalTest, DamagedJournalIsSetAsideWithALogLineAndANewOneStarts) {
         ASSERT_EQ(games.size(), 1u);
         EXPECT_EQ(games[0].playedAt, 5000);
     }
+}
+
+std::vector<std::int64_t> PlayedAt(const std::vector<Game>& games) {
+    std::vector<std::int64_t> times;
+    for (const Game& game : games) {
+        times.push_back(game.playedAt);
+    }
+    return times;
+}
+
+// Another program holding the journal: the game waits in memory (the review still sees it)
+// and is recorded with the next game once the journal is free.
+TEST(GameJournalTest, AGameWaitsWhileAnotherProgramHoldsTheJournal) {
+    const test_support::TempFolder folder;
+    const std::filesystem::path file = folder.path() / GameJournal::FILE_NAME;
+    GameJournal journal(file);
+    ASSERT_TRUE(journal.Append(MakeGame(1000, {{1, 1, 1.f, 0}})));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    const engine::ScopedLogCapture log;
+    EXPECT_FALSE(journal.Append(MakeGame(2000, {{2, -1, 3.f, 1}})));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "held by another program"));
+    EXPECT_EQ(PlayedAt(journal.LastGames(5)), (std::vector<std::int64_t>{2000, 1000}));
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(journal.Append(MakeGame(3000, {})));
+    const std::vector<Game> games = GameJournal(file).LastGames(5);
+    EXPECT_EQ(PlayedAt(games), (std::vector<std::int64_t>{3000, 2000, 1000}));
+    ASSERT_EQ(games[1].answers.size(), 1u);
+    EXPECT_EQ(games[1].answers[0].personId, 2);
+}
+
+// The journal keeps the newest games up to its limit, dropping the oldest with their answers
+// a batch at a time, also when it is found past the limit (a batch a game at most).
+TEST(GameJournalTest, TheOldestGamesGoPastTheLimit) {
+    const test_support::TempFolder folder;
+    const std::filesystem::path file = folder.path() / GameJournal::FILE_NAME;
+    constexpr std::int64_t LIMIT = 30;
+    {
+        GameJournal unlimited(file);
+        for (std::int64_t t = 1; t <= 2 * LIMIT; ++t) {
+            ASSERT_TRUE(unlimited.Append(MakeGame(t, {{1, 2, 1.f, 0}})));
+        }
+    }
+    const engine::ScopedLogCapture log;
+    GameJournal journal(file, LIMIT);
+    const auto gamesKept = [&file] {
+        return std::stoll(test_support::QueryRows(file, "SELECT count(*) FROM games;")[0][0]);
+    };
+    ASSERT_TRUE(journal.Append(MakeGame(1000, {})));
+    EXPECT_EQ(gamesKept(), 2 * LIMIT + 1 - LIMIT / 10);
+    for (std::int64_t t = 1001; t <= 1000 + 2 * LIMIT; ++t) {
+        ASSERT_TRUE(journal.Append(MakeGame(t, {{3, 3, 1.f, 0}})));
+        ASSERT_LE(gamesKept(), 2 * LIMIT + 1);
+    }
+    EXPECT_LE(gamesKept(), LIMIT);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "the oldest"));
+    const std::vector<Game> games = journal.LastGames(static_cast<std::int32_t>(LIMIT));
+    ASSERT_FALSE(games.empty());
+    EXPECT_EQ(games.front().playedAt, 1000 + 2 * LIMIT);
+    for (std::size_t i = 1; i < games.size(); ++i) {
+        EXPECT_EQ(games[i].playedAt, games[i - 1].playedAt - 1);
+    }
+    EXPECT_EQ(
+        test_support::QueryRows(
+            file, "SELECT count(*) FROM answers WHERE game_id NOT IN (SELECT id FROM games);"),
+        (test_support::SqlRows{{"0"}}));
 }
 
 // A game the journal cannot take (no folder to write in) is not lost: it goes in with the next

@@ -167,6 +167,58 @@ TEST_F(ReportFileTest, RemovingTheFirstReportsKeepsTheRestInOrder) {
     EXPECT_EQ(AskedIds(file.Load()), (std::vector<std::int32_t>{6}));
 }
 
+// Appending reads only the file's last byte: a damaged line among the reports before is left
+// for the next read, which sets the file aside and keeps every readable report, the new one too.
+TEST_F(ReportFileTest, AReportIsAppendedWithoutReadingTheReportsBefore) {
+    const std::string first =
+        QuestionReportFile::FormatLine({MakeReport(1), "2027-01-01T10:00:00.000Z"});
+    WriteBytes(Path(), first + "\nthis is not a report\n");
+    QuestionReportFile file(Path());
+    ASSERT_TRUE(file.Append(MakeReport(2)));
+    EXPECT_TRUE(AsideFiles(folder.path()).empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+
+    EXPECT_EQ(AskedIds(file.Load()), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(AsideFiles(folder.path()).size(), 1u);
+}
+
+// The limit holds whether the file reaches it report by report or is found past it; the
+// newest reports stay, in order, and the oldest go with a warning.
+TEST_F(ReportFileTest, AFileAtItsLimitDropsTheOldestReports) {
+    constexpr std::uintmax_t LIMIT = 4096;
+    const std::uintmax_t lineBytes = QuestionReportFile::FormatLine({MakeReport(1), ""}).size();
+    const auto count = static_cast<std::int32_t>(3 * LIMIT / lineBytes);
+
+    QuestionReportFile file(Path(), LIMIT);
+    for (std::int32_t id = 1; id <= count; ++id) {
+        ASSERT_TRUE(file.Append(MakeReport(id)));
+        ASSERT_LE(std::filesystem::file_size(Path()), LIMIT);
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the oldest"));
+    std::vector<std::int32_t> ids = AskedIds(file.Load());
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.back(), count);
+    for (std::size_t i = 1; i < ids.size(); ++i) {
+        EXPECT_EQ(ids[i], ids[i - 1] + 1);
+    }
+
+    // A file of an older version, past the limit: read from its end, the head dropped.
+    QuestionReportFile unlimited(Path(), 64 * LIMIT);
+    for (std::int32_t id = count + 1; id <= 2 * count; ++id) {
+        ASSERT_TRUE(unlimited.Append(MakeReport(id)));
+    }
+    ASSERT_GT(std::filesystem::file_size(Path()), LIMIT);
+    log.Clear();
+    ids = AskedIds(file.Load());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "were dropped"));
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.back(), 2 * count);
+    EXPECT_GT(ids.front(), count);
+    EXPECT_LE(std::filesystem::file_size(Path()), LIMIT);
+    EXPECT_EQ(AskedIds(file.Load()), ids);
+    EXPECT_TRUE(AsideFiles(folder.path()).empty());
+}
+
 TEST_F(ReportFileTest, AFileThatCannotBeWrittenRefusesTheReportAndSaysSo) {
     // The data folder is a file: nothing can be written into it.
     WriteBytes(folder.path() / "data", "not a folder");

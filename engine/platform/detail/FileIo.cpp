@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -75,9 +76,9 @@ bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
     return true;
 }
 
-}  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error) {
+// A descriptor of the regular file at `path` and its size, for reading.
+std::optional<FileDescriptor> OpenRegular(const std::filesystem::path& path, off_t& size,
+                                          std::string& error) {
     // O_NONBLOCK so a FIFO in the way cannot hang the open; regular files ignore it.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
@@ -89,11 +90,56 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
         error = "'" + path.string() + "' is not a regular file";
         return std::nullopt;
     }
+    size = info.st_size;
+    return fd;
+}
+
+}  // namespace
+
+std::optional<FileTail> ReadFileTail(const std::filesystem::path& path, std::size_t maxBytes,
+                                     std::string& error) {
+    off_t size = 0;
+    std::optional<FileDescriptor> fd = OpenRegular(path, size, error);
+    if (!fd) {
+        return std::nullopt;
+    }
+    const auto wanted =
+        static_cast<std::size_t>(std::min<off_t>(size, static_cast<off_t>(maxBytes)));
+    FileTail tail;
+    tail.bytes.resize(wanted);
+    std::size_t done = 0;
+    while (done < wanted) {
+        const ssize_t count = ::pread(fd->get(), tail.bytes.data() + done, wanted - done,
+                                      size - static_cast<off_t>(wanted) + static_cast<off_t>(done));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            error = Reason("cannot read", path, count < 0 ? errno : EIO);
+            return std::nullopt;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    tail.fileSize = static_cast<std::uintmax_t>(size);
+    if (tail.Skipped() > 0) {
+        if (const std::size_t lineEnd = tail.bytes.find('\n'); lineEnd != std::string::npos) {
+            tail.bytes.erase(0, lineEnd + 1);
+        }
+    }
+    return tail;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error) {
+    off_t size = 0;
+    std::optional<FileDescriptor> fd = OpenRegular(path, size, error);
+    if (!fd) {
+        return std::nullopt;
+    }
     std::string content;
-    content.reserve(static_cast<std::size_t>(info.st_size));
+    content.reserve(static_cast<std::size_t>(size));
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t count = ::read(fd->get(), buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) {
             continue;
         }
