@@ -5,8 +5,11 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/MotionPreference.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Motion.h"
+#include "look/TextSize.h"
 
 namespace Kestrova {
 
@@ -49,6 +52,15 @@ E ReadCount(std::string_view key, E last, E firstStart) {
     return firstStart;
 }
 
+// A setting newer than the store of old is written once it differs from its default or was
+// stored before, so that a player who never chose keeps the store key for key.
+template <typename E>
+void WriteIfChosen(std::string_view key, E value, E defaultValue) {
+    if (value != defaultValue || PlayerPrefs::HasKey(key)) {
+        WriteValue(key, value);
+    }
+}
+
 }  // namespace
 
 PrefsManager& PrefsManager::Instance() {
@@ -72,6 +84,9 @@ void PrefsManager::InitDefaultSettingsData() {
     WriteValue(KEY_ANSWERS_NUMBER, FIRST_START_ANSWERS_NUMBER);
     WriteValue(KEY_QUESTION_TYPE, FIRST_START_QUESTION_TYPE);
     WriteValue(KEY_SOUND, FIRST_START_SOUND);
+    if (engine::SystemPrefersReducedMotion()) {
+        WriteValue(KEY_REDUCE_MOTION, PrefsValues::YesNoValue::YES);
+    }
     PlayerPrefs::Save();
 }
 
@@ -89,6 +104,9 @@ bool PrefsManager::LoadSettings() {
     questionType = ReadValue<PrefsValues::QuestionsType>(KEY_QUESTION_TYPE);
     sound = ReadValue<PrefsValues::YesNoValue>(KEY_SOUND);
     answerChoices = ReadValue<PrefsValues::AnswerChoices>(KEY_ANSWER_CHOICES);
+    reduceMotion = ReadValue<PrefsValues::YesNoValue>(KEY_REDUCE_MOTION);
+    textSize = ReadValue<PrefsValues::TextSize>(KEY_TEXT_SIZE);
+    ApplyDisplaySettings();
     return false;
 }
 
@@ -103,12 +121,11 @@ void PrefsManager::SaveSettings() {
     WriteValue(KEY_ANSWERS_NUMBER, answersNumber);
     WriteValue(KEY_QUESTION_TYPE, questionType);
     WriteValue(KEY_SOUND, sound);
-    // A player who never chose keeps the store of old, key for key.
-    if (answerChoices != PrefsValues::AnswerChoices::ANY_PERSON ||
-        PlayerPrefs::HasKey(KEY_ANSWER_CHOICES)) {
-        WriteValue(KEY_ANSWER_CHOICES, answerChoices);
-    }
+    WriteIfChosen(KEY_ANSWER_CHOICES, answerChoices, PrefsValues::AnswerChoices::ANY_PERSON);
+    WriteIfChosen(KEY_REDUCE_MOTION, reduceMotion, PrefsValues::YesNoValue::NO);
+    WriteIfChosen(KEY_TEXT_SIZE, textSize, PrefsValues::TextSize::NORMAL);
     PlayerPrefs::Save();
+    ApplyDisplaySettings();
 }
 
 bool PrefsManager::IsIphoneXRes() const {
@@ -118,6 +135,11 @@ bool PrefsManager::IsIphoneXRes() const {
         width > 0 ? static_cast<float>(engine::Screen::height()) / static_cast<float>(width) : 0.f;
     engine::Debug::Log(engine::Format("Found screen res: {0}", ratio));
     return ratio >= IPHONE_X_RATIO_HW;
+}
+
+void PrefsManager::ApplyDisplaySettings() const {
+    engine::Motion::SetReduced(reduceMotion == PrefsValues::YesNoValue::YES);
+    Look::TextSize::SetLarge(textSize == PrefsValues::TextSize::LARGE);
 }
 
 void PrefsManager::Awake() {

@@ -31,6 +31,10 @@ public:
     // Written only once the player chose similar persons: a missing key reads as ANY_PERSON,
     // the draw of old.
     static constexpr std::string_view KEY_ANSWER_CHOICES = "answerChoices";
+    // Written the same way, once they differ from the default (or the platform asked for less
+    // motion on the first start): missing keys read as today's full motion and normal text.
+    static constexpr std::string_view KEY_REDUCE_MOTION = "reduceMotion";
+    static constexpr std::string_view KEY_TEXT_SIZE = "textSize";
 
     // The single instance; a new object "PrefsManager" carrying it when there is none.
     static PrefsManager& Instance();
@@ -40,10 +44,10 @@ public:
     // Writes "defaultMode" = 1 and the first-start values, then flushes.
     void InitDefaultSettingsData();
     // Reads every setting from the store (missing keys read as 0). A number of questions or
-    // answers outside its enumeration reads as its first-start value, with a warning. Always
-    // returns false.
+    // answers outside its enumeration reads as its first-start value, with a warning. Puts the
+    // motion and text size in force for the screens built from then on. Always returns false.
     bool LoadSettings();
-    // Writes every setting to the store, then flushes.
+    // Writes every setting to the store, then flushes; puts the motion and text size in force.
     void SaveSettings();
     // Whether the screen is at least IPHONE_X_RATIO_HW times as tall as it is wide.
     bool IsIphoneXRes() const;
@@ -62,6 +66,10 @@ public:
     void SetSound(PrefsValues::YesNoValue value) { sound = value; }
     PrefsValues::AnswerChoices AnswerChoices() const { return answerChoices; }
     void SetAnswerChoices(PrefsValues::AnswerChoices value) { answerChoices = value; }
+    PrefsValues::YesNoValue ReduceMotion() const { return reduceMotion; }
+    void SetReduceMotion(PrefsValues::YesNoValue value) { reduceMotion = value; }
+    PrefsValues::TextSize TextSize() const { return textSize; }
+    void SetTextSize(PrefsValues::TextSize value) { textSize = value; }
     PrefsValues::YesNoValue StandardRules() const { return standardRules; }
     void SetStandardRules(PrefsValues::YesNoValue value) { standardRules = value; }
 
@@ -74,6 +82,8 @@ protected:
 private:
     // The start-up of a new single instance; runs once, whether Awake or Instance comes first.
     void StartUp();
+    // The engine's motion switch and the look's text size follow the settings in memory.
+    void ApplyDisplaySettings() const;
 
     bool startedUp = false;
     GameLanguages gameLanguage = GameLanguages::AUTO;
@@ -84,6 +94,8 @@ private:
     PrefsValues::YesNoValue sound = PrefsValues::YesNoValue::NO;
     PrefsValues::YesNoValue standardRules = PrefsValues::YesNoValue::NO;
     PrefsValues::AnswerChoices answerChoices = PrefsValues::AnswerChoices::ANY_PERSON;
+    PrefsValues::YesNoValue reduceMotion = PrefsValues::YesNoValue::NO;
+    PrefsValues::TextSize textSize = PrefsValues::TextSize::NORMAL;
 };
 
 }  // namespace Kestrova

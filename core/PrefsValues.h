@@ -35,6 +35,10 @@ enum class QuestionsType : std::int32_t { TEXT = 0, IMAGES = 1, MIXED = 2 };
 // asked one first (same sex, nearest era). Any other stored number draws as ANY_PERSON.
 enum class AnswerChoices : std::int32_t { ANY_PERSON = 0, SIMILAR_PERSONS = 1 };
 
+// The size of the interface's text; LARGE lets every label grow by a quarter where its box
+// allows. Any other stored number reads as NORMAL.
+enum class TextSize : std::int32_t { NORMAL = 0, LARGE = 1 };
+
 std::string_view ToString(YesNoValue value);
 std::string_view ToString(Timer value);
 std::string_view ToString(QuestionsNumber value);

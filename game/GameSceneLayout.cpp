@@ -154,6 +154,7 @@ void BuildPortraitPanel(engine::GameObject& container, std::string name, int col
 
 void BuildTopBar(engine::GameObject& canvas, GameSceneParts& parts) {
     Look::TopBarParts bar = Look::MakeTopBar(canvas, "TopBar", "", Look::Icon::Menu);
+    Look::ReserveTrailingSlot(bar);  // first: the round and points below share the title's place
     parts.menuButton = bar.leading.button;
     parts.roundText = bar.title;
     Look::ApplyTextRole(*parts.roundText, Look::TextRole::Counter);
@@ -163,7 +164,6 @@ void BuildTopBar(engine::GameObject& canvas, GameSceneParts& parts) {
     parts.pointsText = &Look::MakeLabel(row, "Points", "", Look::TextRole::Caption, Theme::CAPTION);
     engine::RectTransform::Of(parts.pointsText->gameObject()).Stretch(side, 86.f, side, 8.f);
     parts.healthText = Look::MakeDiamondChip(*bar.trailing, "Diamonds", "").value;
-    Look::ReserveTrailingSlot(bar);
 }
 
 void BuildTimer(engine::GameObject& board, GameSceneParts& parts) {

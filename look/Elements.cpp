@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "look/ControlLook.h"
 #include "look/SoftShadow.h"
+#include "look/TextSize.h"
 
 namespace Kestrova::Look {
 
@@ -82,7 +83,7 @@ void ApplyTextRole(engine::Text& label, TextRole role) {
     label.SetBold(type.bold);
     label.SetBestFit(true);
     label.SetMinSize(type.minSizePx);
-    label.SetMaxSize(type.maxSizePx);
+    label.SetMaxSize(TextSize::MaxSizePx(type.maxSizePx));
 }
 
 engine::Image& MakeIcon(engine::GameObject& parent, std::string name, Icon icon, float sizePx,

@@ -8,6 +8,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -21,7 +22,11 @@ float Ease(float t) {
 }
 
 // Progress through the tween, 0..1, from the time in the state.
+// With reduced motion a tween is skipped: its end at once, a loop at rest at its start.
 float Progress(const AnimatorState& state, float elapsed) {
+    if (Motion::IsReduced()) {
+        return state.loop ? 0.f : 1.f;
+    }
     if (state.durationSeconds <= 0.f) {
         return 1.f;
     }

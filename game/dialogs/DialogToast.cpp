@@ -8,6 +8,7 @@
 #include "engine/ui/Anchors.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "look/Elements.h"
@@ -54,7 +55,11 @@ void DialogToast::Update() {
     }
 }
 
+// With reduced motion the toast is there at once for its whole time, with no fades.
 float DialogToast::AlphaAt(float seconds) const {
+    if (engine::Motion::IsReduced()) {
+        return 1.f;
+    }
     if (seconds < FADE_IN_SECONDS) {
         return seconds / FADE_IN_SECONDS;
     }

@@ -26,6 +26,8 @@ constexpr float DESCRIPTION_PADDING = 36.f;
 // The text is long; it may shrink below the body's usual range before it is cut.
 constexpr int DESCRIPTION_MIN_SIZE_PX = 24;
 constexpr int TITLE_MIN_SIZE_PX = 34;
+// The counter's value is a word here ("Desactivado"), not a number: it may go smaller.
+constexpr int SWITCH_VALUE_MIN_SIZE_PX = 24;
 constexpr float COUNTER_TOP = DESCRIPTION_TOP + DESCRIPTION_HEIGHT + Theme::SPACE_L;
 constexpr float LINKS_TOP = COUNTER_TOP + Theme::ROW_HEIGHT + Theme::SPACE_L;
 constexpr float LINK_GAP = Theme::SPACE_S;
@@ -70,6 +72,7 @@ PrivacyPolicySceneParts BuildPrivacyPolicyLayout(engine::GameObject& canvas) {
     parts.personalisedAds =
         Look::MakeCounterRow(canvas, "PersonalisedAdsCounter", "Personalised Ads", "Off");
     PlaceTop(*parts.personalisedAds.rect, Theme::ROW_HEIGHT, COUNTER_TOP);
+    parts.personalisedAds.value->SetMinSize(SWITCH_VALUE_MIN_SIZE_PX);
 
     engine::GameObject& links = Look::MakeNode(canvas, "Links");
     for (std::size_t i = 0; i < PRIVACY_LINK_COUNT; ++i) {

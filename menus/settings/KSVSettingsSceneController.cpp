@@ -43,6 +43,21 @@ void Select(CounterPanel* counter, std::int32_t index) {
     }
 }
 
+void ShowSwitch(engine::Toggle* toggle, bool on) {
+    if (toggle != nullptr) {
+        toggle->SetIsOnWithoutNotify(on);
+    }
+}
+
+// The stored value of a switch: `on` while it is on, else `off`; `current` without the switch.
+template <class Value>
+Value SwitchValue(const engine::Toggle* toggle, Value on, Value off, Value current) {
+    if (toggle == nullptr) {
+        return current;
+    }
+    return toggle->isOn() ? on : off;
+}
+
 template <class Value>
 Value IndexOf(const CounterPanel& counter) {
     return static_cast<Value>(counter.GetActiveCounterIndex());
@@ -125,9 +140,10 @@ void KSVSettingsSceneController::ShowCurrentSettings() {
     Select(questionsNumberCounterPanel, static_cast<std::int32_t>(prefs.QuestionsNumber()));
     Select(answersNumberCounterPanel, static_cast<std::int32_t>(prefs.AnswersNumber()));
     SetActiveToggleQuestionsType();
-    if (soundToggle != nullptr) {
-        soundToggle->SetIsOnWithoutNotify(prefs.Sound() == PrefsValues::YesNoValue::YES);
-    }
+    using PrefsValues::YesNoValue;
+    ShowSwitch(soundToggle, prefs.Sound() == YesNoValue::YES);
+    ShowSwitch(reduceMotionToggle, prefs.ReduceMotion() == YesNoValue::YES);
+    ShowSwitch(largeTextToggle, prefs.TextSize() == PrefsValues::TextSize::LARGE);
     if (answerChoicesPanel != nullptr) {
         answerChoicesPanel->SetActiveToggleIndex(static_cast<std::int32_t>(prefs.AnswerChoices()));
     }
@@ -159,10 +175,12 @@ void KSVSettingsSceneController::SaveSettings() {
         prefs.SetQuestionType(
             static_cast<PrefsValues::QuestionsType>(questionsTypePanel->GetActiveToggleIndex()));
     }
-    if (soundToggle != nullptr) {
-        prefs.SetSound(soundToggle->isOn() ? PrefsValues::YesNoValue::YES
-                                           : PrefsValues::YesNoValue::NO);
-    }
+    using PrefsValues::YesNoValue;
+    prefs.SetSound(SwitchValue(soundToggle, YesNoValue::YES, YesNoValue::NO, prefs.Sound()));
+    prefs.SetReduceMotion(
+        SwitchValue(reduceMotionToggle, YesNoValue::YES, YesNoValue::NO, prefs.ReduceMotion()));
+    prefs.SetTextSize(SwitchValue(largeTextToggle, PrefsValues::TextSize::LARGE,
+                                  PrefsValues::TextSize::NORMAL, prefs.TextSize()));
     if (answerChoicesPanel != nullptr) {
         prefs.SetAnswerChoices(
             static_cast<PrefsValues::AnswerChoices>(answerChoicesPanel->GetActiveToggleIndex()));

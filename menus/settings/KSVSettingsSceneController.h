@@ -1,8 +1,9 @@
 #pragma once
-// The settings screen ("SettingsScene"): the interface language, the sound effects and the
-// rules of free games (seconds per question, questions, answers, question type, and how wrong
-// answers are drawn, which levels follow too). The counters and
-// the question-type row show the language manager's language and the stored settings each time the
+// The settings screen ("SettingsScene"): the interface language, the sound effects, reduced motion,
+// large text (in force for the screens built after the save: the menus already loaded show it once
+// they are loaded again) and the rules of free games (seconds per question, questions, answers,
+// question type, and how wrong answers are drawn, which levels follow too). The counters and the
+// question-type row show the language manager's language and the stored settings each time the
 // screen is shown, so that choices left with Back are gone when it is opened again (the sound
 // switch too: it reaches the store, and so the effects, only by SaveSettings); the language
 // counter's controls also step the game's language at once (through the screen's LanguageChanger),
@@ -37,6 +38,8 @@ public:
     CounterPanel* answersNumberCounterPanel = nullptr;
     ToggleBoardButtonsPanel* questionsTypePanel = nullptr;
     engine::Toggle* soundToggle = nullptr;                  // on: the store's Sound is YES
+    engine::Toggle* reduceMotionToggle = nullptr;           // on: ReduceMotion is YES
+    engine::Toggle* largeTextToggle = nullptr;              // on: TextSize is LARGE
     ToggleBoardButtonsPanel* answerChoicesPanel = nullptr;  // AnswerChoices in value order
     TranslationApplyScript* translator = nullptr;           // may be absent
 

@@ -54,6 +54,10 @@ void AddTranslations(TranslationApplyScript& translator, const SettingsScenePart
     AddTarget(translator, parts.topBar.title, KeyName::SETTINGS_KEY, Fit::OwnSize);
     AddTarget(translator, parts.sound.label, KeyName::SOUND_SETTINGS_KEY, Fit::Grouped,
               ROW_LABEL_SIZE_GROUP);
+    AddTarget(translator, parts.reduceMotion.label, KeyName::REDUCE_MOTION_SETTINGS_KEY,
+              Fit::Grouped, ROW_LABEL_SIZE_GROUP);
+    AddTarget(translator, parts.largeText.label, KeyName::LARGE_TEXT_SETTINGS_KEY, Fit::Grouped,
+              ROW_LABEL_SIZE_GROUP);
     AddTarget(translator, parts.rulesCaption, KeyName::GAME_SETTINGS_KEY, Fit::OwnSize);
     AddTarget(translator, parts.questionTypeCaption, KeyName::QUESTIONS_TYPE_SETTINGS_KEY,
               Fit::OwnSize);
@@ -146,6 +150,8 @@ void BuildSettingsScene(engine::Scene& scene) {
     controller.answerChoicesPanel =
         &MakeTogglePanel(*parts.answerChoicesRow, parts.answerChoicesGroup, parts.answerChoices);
     controller.soundToggle = parts.sound.toggle;
+    controller.reduceMotionToggle = parts.reduceMotion.toggle;
+    controller.largeTextToggle = parts.largeText.toggle;
 
     // The language counter's controls step the game's language with the counter.
     parts.language.minus.button->onClick().AddListener([&changer] { changer.BackwardLanguage(); });

@@ -25,13 +25,13 @@ using namespace engine::anchors;
 
 constexpr float CAPTION_HEIGHT = 64.f;
 constexpr float VALUE_PADDING = 12.f;
-constexpr float ROW_GAP = Theme::SPACE_M;
-constexpr float SECTION_GAP = Theme::SPACE_XL;
+constexpr float ROW_GAP = Theme::SPACE_S;
+constexpr float SECTION_GAP = Theme::SPACE_L;
 
 // Rows a little lower than the theme's, so that every setting fits above the save button; the
 // round buttons inside keep their size.
-constexpr float ROW_HEIGHT = 112.f;
-constexpr float TYPE_ROW_HEIGHT = 208.f;
+constexpr float ROW_HEIGHT = 100.f;
+constexpr float TYPE_ROW_HEIGHT = 176.f;
 constexpr float ANSWER_CHOICES_ROW_HEIGHT = ROW_HEIGHT;
 constexpr float TYPE_CHECK_SIZE = 52.f;  // the selected option's badge, in its top right corner
 constexpr float TYPE_CHECK_INSET = 14.f;
@@ -206,7 +206,11 @@ SettingsSceneParts BuildSettingsLayout(engine::GameObject& canvas) {
     Column column(Theme::TOP_BAR_HEIGHT + Theme::SPACE_M);
     parts.language = MakeCounter(canvas, "LanguageCounter", "Language", "auto", column);
     parts.sound = Look::MakeToggleRow(canvas, "SoundToggle", "Sound", false);
-    column.Place(*parts.sound.rect, ROW_HEIGHT, 0.f);
+    column.Place(*parts.sound.rect, ROW_HEIGHT);
+    parts.reduceMotion = Look::MakeToggleRow(canvas, "ReduceMotionToggle", "Reduce motion", false);
+    column.Place(*parts.reduceMotion.rect, ROW_HEIGHT);
+    parts.largeText = Look::MakeToggleRow(canvas, "LargeTextToggle", "Large text", false);
+    column.Place(*parts.largeText.rect, ROW_HEIGHT, 0.f);
     column.Skip(SECTION_GAP - Theme::SPACE_S);
     parts.rulesCaption = &MakeCaption(canvas, "RulesCaption", "Game Settings", column);
     parts.timer = MakeCounter(canvas, "TimerCounter", "Seconds per question", "30", column);

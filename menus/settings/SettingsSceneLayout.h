@@ -1,6 +1,7 @@
 #pragma once
 // The settings screen's look, built from the theme's widgets on the 1080 x 1920 canvas: the top
-// bar with the back button, the language counter, the sound switch, the three counters of the
+// bar with the back button, the language counter, the switches of sound, reduced motion and
+// large text, the three counters of the
 // free-game rules, the question-type row of three exclusive toggles, the answer-choices row of
 // two, the privacy button and, in the thumb's reach at the bottom, the button that saves.
 // SettingsScene.cpp wires the components to it.
@@ -37,6 +38,8 @@ struct SettingsSceneParts {
     Look::TopBarParts topBar;
     Look::CounterRowParts language;
     Look::ToggleRowParts sound;
+    Look::ToggleRowParts reduceMotion;
+    Look::ToggleRowParts largeText;
     engine::Text* rulesCaption = nullptr;
     Look::CounterRowParts timer;
     Look::CounterRowParts questions;

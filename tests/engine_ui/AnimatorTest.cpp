@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Motion.h"
 #include "tests/engine_ui/UiTestScene.h"
 
 namespace {
@@ -74,3 +75,20 @@ TEST_F(AnimatorTest, FrozenGameTimeHoldsItUnlessItRunsOnRealTime) {
 }
 
 }  // namespace
+
+// With reduced motion a tween shows its end at once and a loop rests at its start, while the
+// time in the state still runs for whoever waits for its end.
+TEST_F(AnimatorTest, ReducedMotionSkipsTweensAndLoops) {
+    engine::Motion::SetReduced(true);
+    animator.Play("grow");
+    EXPECT_FLOAT_EQ(Scale(), 2.f);
+    EXPECT_FLOAT_EQ(object.GetComponent<engine::CanvasGroup>()->alpha(), 0.5f);
+    scene.runtime.RunFor(0.5, 0.05f);
+    EXPECT_NEAR(animator.normalizedTime(), 0.5f, 0.06f);
+    animator.Play("pulse");
+    for (int frame = 0; frame < 10; ++frame) {
+        scene.runtime.RunFor(0.05, 0.05f);
+        EXPECT_FLOAT_EQ(Scale(), 1.f) << "frame " << frame;
+    }
+    engine::Motion::SetReduced(false);
+}

@@ -199,9 +199,9 @@ TEST(LanguageKeyConstantsTest, EveryKeyFollowsTheNamingRuleOrItsListedException)
         inKeyName += constant.inKeyName ? 1 : 0;
     }
     EXPECT_EQ(exceptionsSeen.size(), Exceptions().size()) << "an exception names no constant";
-    EXPECT_EQ(names.size(), 394u);
-    EXPECT_EQ(inKeyName, 301);
-    EXPECT_EQ(KEY_NAME_COUNT, 301);
+    EXPECT_EQ(names.size(), 396u);
+    EXPECT_EQ(inKeyName, 303);
+    EXPECT_EQ(KEY_NAME_COUNT, 303);
 }
 
 TEST(LanguageKeyConstantsTest, KeyNameMembersAreTheFirstConstantsInValueOrder) {

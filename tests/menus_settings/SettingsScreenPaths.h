@@ -13,6 +13,8 @@ inline constexpr const char* LANGUAGE_PLUS = SETTINGS_CANVAS "LanguageCounter/Pl
 inline constexpr const char* LANGUAGE_MINUS = SETTINGS_CANVAS "LanguageCounter/MinusButton";
 inline constexpr const char* LANGUAGE_VALUE = SETTINGS_CANVAS "LanguageCounter/Value";
 inline constexpr const char* SOUND_TOGGLE = SETTINGS_CANVAS "SoundToggle";
+inline constexpr const char* REDUCE_MOTION_TOGGLE = SETTINGS_CANVAS "ReduceMotionToggle";
+inline constexpr const char* LARGE_TEXT_TOGGLE = SETTINGS_CANVAS "LargeTextToggle";
 inline constexpr const char* TIMER_PLUS = SETTINGS_CANVAS "TimerCounter/PlusButton";
 inline constexpr const char* TIMER_MINUS = SETTINGS_CANVAS "TimerCounter/MinusButton";
 inline constexpr const char* TIMER_VALUE = SETTINGS_CANVAS "TimerCounter/Value";
@@ -35,6 +37,8 @@ inline constexpr std::pair<const char*, std::string_view> LABEL_KEYS[] = {
     {TITLE, "settings"},
     {SETTINGS_CANVAS "LanguageCounter/Label", "lang_settings"},
     {SETTINGS_CANVAS "SoundToggle/Label", "sound_settings"},
+    {SETTINGS_CANVAS "ReduceMotionToggle/Label", "reduce_motion_settings"},
+    {SETTINGS_CANVAS "LargeTextToggle/Label", "large_text_settings"},
     {SETTINGS_CANVAS "RulesCaption", "game_settings"},
     {SETTINGS_CANVAS "TimerCounter/Label", "timer_settings"},
     {SETTINGS_CANVAS "QuestionsCounter/Label", "questions_settings"},

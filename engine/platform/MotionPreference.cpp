@@ -1,0 +1,9 @@
+#include "engine/platform/MotionPreference.h"
+
+namespace engine {
+
+bool SystemPrefersReducedMotion() {
+    return false;
+}
+
+}  // namespace engine
