@@ -8,8 +8,8 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/platform/detail/Address.h"
-#include "engine/platform/detail/ProcessLauncher.h"
 
 namespace engine {
 
@@ -135,13 +135,8 @@ SystemLanguage Application::systemLanguage() {
             return *state.languageOverride;
         }
     }
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const std::string_view locale = Environment(variable);
-        if (!locale.empty()) {
-            return SystemLanguageFromLocale(locale);
-        }
-    }
-    return SystemLanguage::Unknown;
+    const std::string locale = platform::SystemLocaleName();
+    return locale.empty() ? SystemLanguage::Unknown : SystemLanguageFromLocale(locale);
 }
 
 void Application::SetAssetsFolder(std::filesystem::path folder) {
@@ -211,9 +206,7 @@ bool Application::OpenURL(std::string_view url) {
         opener = state.urlOpener;
     }
     std::string error;
-    const std::optional<int> child =
-        detail::ProcessLauncher::Start(opener, {std::string(url)}, error);
-    if (!child) {
+    if (!platform::OpenExternal(std::string(url), opener, error)) {
         Debug::LogError(Format("Application: OpenURL failed for \"{0}\": {1}", url, error));
         return false;
     }
