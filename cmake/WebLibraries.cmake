@@ -41,3 +41,8 @@ kestrova_web_library(pugixml::pugixml pugixml)
 # The game's own code keeps its exceptions (damaged files are reported through them).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# The parts of the C++20 library that Emscripten 3.1.6's libc++ lacks.
+include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/cmake/web-compat")
+add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/web-compat/kestrova_web_compat.h"
+    -Wno-deprecated-experimental-coroutine)

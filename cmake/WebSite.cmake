@@ -20,7 +20,7 @@ endforeach()
 set_target_properties(kestrova PROPERTIES SUFFIX ".js"
     RUNTIME_OUTPUT_DIRECTORY "${KESTROVA_SITE_DIR}")
 target_link_options(kestrova PRIVATE
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sSTACK_SIZE=1048576
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
     -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_kestrova_run_line
     -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString

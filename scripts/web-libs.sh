@@ -191,7 +191,7 @@ build_mixer() {
     mix=$(dir_of libsdl2-mixer)
     direct_build SDL2_mixer "-DMUSIC_WAV -DMUSIC_OGG -DOGG_USE_STB -I$prefix/include/SDL2 \
         -I$mix/include -I$mix/src -I$mix/src/codecs" "$mix"/src/*.c \
-        "$mix"/src/codecs/{load_aiff,load_voc,music_wav,music_ogg_stb,music_ogg}.c
+        "$mix"/src/codecs/{load_aiff,load_voc,mp3utils,music_wav,music_ogg_stb,music_ogg}.c
     cp "$mix/include/SDL_mixer.h" "$prefix/include/SDL2/"
 }
 step mixer build_mixer

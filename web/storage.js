@@ -55,7 +55,9 @@ mergeInto(LibraryManager.library, {
       });
     },
   },
-  kestrova_persist_files__deps: ['$kestrovaStorage', '$kestrovaStorageInit'],
+  // SDL's audio resumes its context through these helpers, which only its own port brings in.
+  kestrova_persist_files__deps: ['$kestrovaStorage', '$kestrovaStorageInit', '$autoResumeAudioContext',
+    '$dynCall'],
   kestrova_persist_files: function () {
     kestrovaStorage.persist();
   },

@@ -9,31 +9,33 @@ namespace {
 
 // texts: count pointers to UTF-8 strings; ranks: count ints filled in. 0 when the browser has
 // no collator.
-EM_JS(int, kestrova_collation_ranks,
-      (const char* locale, const char** texts, int count, int* ranks), {
-          if (typeof Intl != = "object" || !Intl.Collator) {
-              return 0;
-          }
-          let collator;
-          try {
-              collator = new Intl.Collator(UTF8ToString(locale));
-          } catch (e) {
-              collator = new Intl.Collator();
-          }
-          const list = [];
-          for (let i = 0; i < count; ++i) {
-              list.push(UTF8ToString(HEAP32[(texts >> 2) + i]));
-          }
-          const order = list.map((_, i) = > i).sort((a, b) = > collator.compare(list[a], list[b]));
-          let rank = 0;
-          for (let i = 0; i < order.length; ++i) {
-              if (i > 0 && collator.compare(list[order[i]], list[order[i - 1]]) != = 0) {
-                  ++rank;
-              }
-              HEAP32[(ranks >> 2) + order[i]] = rank;
-          }
-          return 1;
-      });
+// clang-format off
+EM_JS(int, kestrova_collation_ranks, (const char* locale, const char** texts, int count, int* ranks), {
+    if (typeof Intl != "object" || !Intl.Collator) {
+        return 0;
+    }
+    let collator;
+    try {
+        collator = new Intl.Collator(UTF8ToString(locale));
+    } catch (e) {
+        collator = new Intl.Collator();
+    }
+    const list = [];
+    for (let i = 0; i < count; ++i) {
+        list.push(UTF8ToString(HEAP32[(texts >> 2) + i]));
+    }
+    const order = list.map(function(_, i) { return i; });
+    order.sort(function(a, b) { return collator.compare(list[a], list[b]); });
+    let rank = 0;
+    for (let i = 0; i < order.length; ++i) {
+        if (i > 0 && collator.compare(list[order[i]], list[order[i - 1]]) != 0) {
+            ++rank;
+        }
+        HEAP32[(ranks >> 2) + order[i]] = rank;
+    }
+    return 1;
+});
+// clang-format on
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 // Mail goes to the mail app in place (the page stays); anything else opens in a new tab.
 EM_JS(int, kestrova_open_external, (const char* address), {
     const url = UTF8ToString(address);
@@ -24,16 +25,20 @@ EM_JS(int, kestrova_write_clipboard, (const char* text), {
     if (!navigator.clipboard || !navigator.clipboard.writeText) {
         return 0;
     }
-    navigator.clipboard.writeText(UTF8ToString(text))
-        .catch((e) = > console.warn("Clipboard: " + e));
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(function(e) {
+        console.warn("Clipboard: " + e);
+    });
     return 1;
 });
 
-EM_JS(double, kestrova_canvas_left, (),
-      { return Module.canvas ? Module.canvas.getBoundingClientRect().left : 0; });
+EM_JS(double, kestrova_canvas_left, (), {
+    return Module.canvas ? Module.canvas.getBoundingClientRect().left : 0;
+});
 
-EM_JS(double, kestrova_canvas_top, (),
-      { return Module.canvas ? Module.canvas.getBoundingClientRect().top : 0; });
+EM_JS(double, kestrova_canvas_top, (), {
+    return Module.canvas ? Module.canvas.getBoundingClientRect().top : 0;
+});
+// clang-format on
 
 }  // namespace
 

@@ -9,11 +9,12 @@ namespace engine::sdk::detail {
 
 namespace {
 
+// clang-format off
 EM_JS(char*, kestrova_format_intl, (double value, int date, const char* language), {
-    let locale = UTF8ToString(language).replace("-r", "-");
+    const locale = UTF8ToString(language).replace("-r", "-");
     let text;
     try {
-        text = date ? new Intl.DateTimeFormat(locale, {dateStyle : "medium"}).format(value * 1000)
+        text = date ? new Intl.DateTimeFormat(locale, {dateStyle: "medium"}).format(value * 1000)
                     : new Intl.NumberFormat(locale).format(value);
     } catch (e) {
         text = date ? new Date(value * 1000).toISOString().slice(0, 10) : String(value);
@@ -23,6 +24,7 @@ EM_JS(char*, kestrova_format_intl, (double value, int date, const char* language
     stringToUTF8(text, out, size);
     return out;
 });
+// clang-format on
 
 std::string Formatted(double value, bool date, std::string_view languageCode) {
     const std::string language(languageCode);
