@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/BusyNotice.h"
 #include "app/CommandLine.h"
 #include "app/GameServices.h"
 #include "app/SceneRegistry.h"
@@ -31,6 +32,8 @@ using Kestrova::App::Options;
 // its loads sooner, so a script's waits see them.
 constexpr double kHeadlessAdLoadDelaySeconds = 0.05;
 constexpr const char* kWindowIcon = "Icons/app_icon.svg";
+// Another running copy owns the data folder.
+constexpr int kBusyStatus = 3;
 
 void ConfigureAdverts(const Options& options) {
     namespace ads = engine::ads;
@@ -125,7 +128,17 @@ int main(int argc, char** argv) {
         std::printf("kestrova %.*s\n", static_cast<int>(version.size()), version.data());
         return 0;
     }
+<<<<<<< HEAD
     auto services = std::make_unique<Kestrova::App::GameServices>(options.dataDir);
+=======
+    Kestrova::App::GameServices services(options.dataDir);
+    if (services.IsDataFolderBusy()) {
+        Kestrova::App::ShowBusyNotice(
+            options.language, engine::Application::dataFolder(), services.BusyMessage(),
+            !options.headless && options.screenshotsDir.empty() && !options.checkProgress);
+        return kBusyStatus;
+    }
+>>>>>>> main
     engine::Debug::Log("kestrova: assets from " + engine::Application::assetsFolder().string());
     if (!Kestrova::PortraitPackCheck::Check(engine::Application::assetsFolder())) {
         Kestrova::NoPortraitsNotice::Report(

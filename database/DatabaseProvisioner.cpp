@@ -1,5 +1,7 @@
 #include "database/DatabaseProvisioner.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,10 +9,14 @@
 
 #include "database/SQLQueryBuilder.h"
 #include "database/SqliteException.h"
+#include "database/detail/SqliteHandles.h"
+#include "engine/platform/DamagedFileName.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StorageProblems.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/platform/detail/FileIo.h"
 
 namespace SQLiter {
 
@@ -70,6 +76,7 @@ bool FetchPackaged(std::string_view packaged, const fs::path& target) {
     }
     fs::copy_file(fs::path(packaged), target, fs::copy_options::overwrite_existing, error);
     if (error) {
+        engine::ReportStorageError(error.value());
         Debug::LogError(Format("{0}: cannot copy {1} to {2}: {3}", LOGGER, packaged,
                                target.string(), error.message()));
         return false;
@@ -84,7 +91,7 @@ bool WriteWorkingCopy(std::string_view packaged, const fs::path& working) {
     if (working.has_parent_path()) {
         fs::create_directories(working.parent_path(), error);
     }
-    const fs::path temporary = Sibling(working, ".part");
+    const fs::path temporary = engine::detail::TemporaryName(working);
     if (!FetchPackaged(packaged, temporary)) {
         fs::remove(temporary, error);
         return false;
@@ -93,6 +100,7 @@ bool WriteWorkingCopy(std::string_view packaged, const fs::path& working) {
     fs::remove(Sibling(working, "-shm"), error);
     fs::rename(temporary, working, error);
     if (error) {
+        engine::ReportStorageError(error.value());
         Debug::LogError(
             Format("{0}: cannot replace {1}: {2}", LOGGER, working.string(), error.message()));
         fs::remove(temporary, error);
@@ -119,12 +127,54 @@ bool RunStartStatements(const SQLiteDatabase& db) {
     }
 }
 
+// Why SQLite could not use the file: damaged (not a database, a corrupt page, or a database
+// that is not ours) or only unusable now (an I/O error, a full disk, a read-only folder).
+struct Verdict {
+    bool damaged = false;
+    std::string reason;
+};
+
+Verdict Probe(const fs::path& file) {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const detail::ConnectionHandle connection{raw};
+    int code = opened;
+    if (opened == SQLITE_OK) {
+        sqlite3_extended_result_codes(raw, 1);
+        code = sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (code == SQLITE_OK) {
+        return {true, "it is not a quiz database"};  // readable, yet the start statements failed
+    }
+    const int primary = code & 0xff;
+    engine::ReportSqliteStorageError(code, file);
+    return {primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT,
+            raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code)};
+}
+
+// A damaged working copy is kept beside it: the package holds the original, but nothing the
+// game wrote is ever deleted.
+void SetDamagedCopyAside(const fs::path& working) {
+    const fs::path aside = engine::DamagedFileName(working);
+    std::error_code error;
+    fs::rename(working, aside, error);
+    if (error) {
+        Debug::LogError(Format("{0}: the damaged working copy {1} could not be set aside ({2})",
+                               LOGGER, working.string(), error.message()));
+        return;
+    }
+    engine::MoveSqliteSidecars(working, aside);
+    Debug::LogError(
+        Format("{0}: the damaged working copy was set aside as {1}", LOGGER, aside.string()));
+}
+
 }  // namespace
 
 bool DatabaseProvisioner::Provision(std::string_view packagedLocation,
                                     const SQLiteDatabase& workingCopy,
                                     std::string_view appVersion) {
     const fs::path& working = workingCopy.path();
+    engine::MoveAsideWhenInTheWay(LOGGER, working);
     const std::string savedVersion = engine::PlayerPrefs::GetString(SAVED_DB_VERSION_KEY);
     const bool versionChanged = savedVersion != appVersion;
     bool write = versionChanged;
@@ -153,8 +203,15 @@ bool DatabaseProvisioner::Provision(std::string_view packagedLocation,
             Format("{0}: the packaged database {1} is unusable", LOGGER, packagedLocation));
         return false;
     }
-    Debug::LogError(
-        Format("{0}: rewriting the damaged working copy from {1}", LOGGER, packagedLocation));
+    const Verdict verdict = Probe(working);
+    if (!verdict.damaged) {
+        Debug::LogError(Format("{0}: the working copy {1} cannot be used now ({2}); it is kept",
+                               LOGGER, working.string(), verdict.reason));
+        return false;
+    }
+    Debug::LogError(Format("{0}: rewriting the damaged working copy from {1} ({2})", LOGGER,
+                           packagedLocation, verdict.reason));
+    SetDamagedCopyAside(working);
     return WriteWorkingCopy(packagedLocation, working) && RunStartStatements(workingCopy);
 }
 

@@ -6,8 +6,11 @@
 // "savedDBAtAppVersionKey", when it does not exist, or when the packaged copy was written later.
 // A packaged location containing "://" lies inside the app archive and is fetched through the
 // engine's WebRequest. Writes go to a temporary file renamed over the working copy, so a failed
-// write never leaves half a database. A working copy that SQLite cannot read is rewritten from
-// the packaged copy once; the version is stored only after a successful write.
+// write never leaves half a database. A working copy that is damaged (not a database, corrupt,
+// or not ours) is set aside as "<file>.damaged-<time>" and rewritten from the packaged copy
+// once; one that cannot be used now (an I/O error, a read-only folder) is kept as it is and
+// the start fails. Anything other than a file in its place is moved aside. The version is
+// stored only after a successful write.
 
 #include <string_view>
 

@@ -7,6 +7,7 @@
 #include "database/DatabaseProvisioner.h"
 #include "database/SQLQueryBuilder.h"
 #include "database/SQLTabColConstants.h"
+#include "database/SqliteException.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
@@ -63,6 +64,28 @@ void SQLDatabaseManager::ReInitDatabase() {
     sqlDB = std::make_unique<SQLiteDatabase>(currentDBPath, isEnabledDebugLog);
     const std::string packaged = (engine::Application::assetsFolder() / INNER_DB_PATH).string();
     usable = DatabaseProvisioner::Provision(packaged, *sqlDB, engine::Application::version());
+    if (!usable.load()) {
+        UsePackagedCopy(packaged);
+    }
+}
+
+// Without a working copy (a full disk, a read-only folder) the game still plays from the
+// packaged file, read as an unchanging one.
+void SQLDatabaseManager::UsePackagedCopy(const std::string& packaged) {
+    if (packaged.find("://") != std::string::npos) {
+        return;
+    }
+    auto fallback = std::make_unique<SQLiteDatabase>(packaged, isEnabledDebugLog, true);
+    try {
+        fallback->ExecuteQuery(SQLQueryBuilder::CreateQueryDbVersion());
+    } catch (const SqliteException&) {
+        return;
+    }
+    Debug::LogWarning(Format("{0}: playing from the packaged database {1} without a working copy",
+                             LOGGER, packaged));
+    currentDBPath = packaged;
+    sqlDB = std::move(fallback);
+    usable = true;
 }
 
 Kestrova::QuizList SQLDatabaseManager::GetPeopleQuizList(

@@ -83,6 +83,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void UsePackagedCopy(const std::string& packaged);
     std::optional<PeopleList> QueryRandomPeople(const SQLiteConnection& connection, bool isQuestion,
                                                 std::int32_t peopleNumber,
                                                 Kestrova::LevelType level) const;

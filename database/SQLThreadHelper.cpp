@@ -1,6 +1,8 @@
 #include "database/SQLThreadHelper.h"
 
+#include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/KSVEventManager.h"
@@ -39,8 +41,15 @@ UiHandOver::Action SQLThreadHelper::ExecuteJobQuizPreparation(const QuizJob& job
     if (enabledDebugger.load()) {
         engine::Debug::Log("SQLThreadHelper ExecuteJobQuizPreparation");
     }
-    // The list is the worker's until the hand-over; the action owns it from then on.
-    auto quizList = std::make_shared<QuizList>(job.source(job.rulesSet));
+    // The list is the worker's until the hand-over; the action owns it from then on. A query
+    // that fails hands over an empty list, so the screen never waits for a list that never comes.
+    auto quizList = std::make_shared<QuizList>();
+    try {
+        *quizList = job.source(job.rulesSet);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("SQLThreadHelper: the quiz could not be prepared: ") +
+                                e.what());
+    }
     return [handler = job.handler, quizList] {
         if (handler) {
             handler(std::move(*quizList));

@@ -9,6 +9,7 @@
 #include "database/SqliteException.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/detail/SqliteUri.h"
 
 namespace SQLiter {
 
@@ -44,9 +45,13 @@ DataRow::Value ReadColumn(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, bool debug) : debug(debug) {
+SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, bool debug, bool readOnly)
+    : debug(debug) {
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int opened = readOnly
+                           ? sqlite3_open_v2(engine::detail::ImmutableSqliteUri(path).c_str(), &raw,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                           : sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     connection.reset(raw);
     if (opened != SQLITE_OK) {
         Fail(SqliteException::NOT_OPEN, connection.get(), path.string());

@@ -14,8 +14,9 @@ namespace SQLiter {
 
 class SQLiteConnection {
 public:
-    // debug: log every SQL text before it runs.
-    SQLiteConnection(const std::filesystem::path& path, bool debug);
+    // debug: log every SQL text before it runs. readOnly: the file is opened as an unchanging
+    // one (a packaged file in a folder that may not be written, no -wal or -shm beside it).
+    SQLiteConnection(const std::filesystem::path& path, bool debug, bool readOnly = false);
 
     // A statement that returns rows (a table without rows when it returns none).
     DataTable ExecuteQuery(std::string_view sql) const;

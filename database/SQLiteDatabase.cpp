@@ -4,11 +4,11 @@
 
 namespace SQLiter {
 
-SQLiteDatabase::SQLiteDatabase(std::filesystem::path path, bool debug)
-    : filePath(std::move(path)), debug(debug) {}
+SQLiteDatabase::SQLiteDatabase(std::filesystem::path path, bool debug, bool readOnly)
+    : filePath(std::move(path)), debug(debug), readOnly(readOnly) {}
 
 SQLiteConnection SQLiteDatabase::Open() const {
-    return SQLiteConnection(filePath, debug);
+    return SQLiteConnection(filePath, debug, readOnly);
 }
 
 DataTable SQLiteDatabase::ExecuteQuery(std::string_view sql) const {

@@ -15,8 +15,8 @@ namespace SQLiter {
 
 class SQLiteDatabase {
 public:
-    // debug: log every SQL text before it runs.
-    SQLiteDatabase(std::filesystem::path path, bool debug);
+    // debug: log every SQL text before it runs; readOnly: see SQLiteConnection.
+    SQLiteDatabase(std::filesystem::path path, bool debug, bool readOnly = false);
 
     // A connection for the statements of one request, on the calling thread.
     SQLiteConnection Open() const;
@@ -25,10 +25,12 @@ public:
     void ExecuteNonQuery(std::string_view sql) const;
 
     const std::filesystem::path& path() const { return filePath; }
+    bool IsReadOnly() const { return readOnly; }
 
 private:
     std::filesystem::path filePath;
     bool debug;
+    bool readOnly;
 };
 
 }  // namespace SQLiter

@@ -190,7 +190,11 @@ void KSVGameSceneController::InitQuiz(QuizList quizList) {
     UpdatePointsText();
     UpdateHintDiamondText();
     if (gameState->QuizLength() == 0) {
+        // Nothing to ask (the database could not answer): say so instead of an empty screen.
         Debug::LogError(Format("{0}: InitQuiz: the quiz list is empty", loggerClassName));
+        if (sureDialog != nullptr) {
+            sureDialog->ShowQuizUnavailableDialog();
+        }
         return;
     }
     ShowCurrentQuestionWhenReady();

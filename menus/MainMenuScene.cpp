@@ -22,6 +22,7 @@
 #include "menus/KSVMainMenuSceneController.h"
 #include "menus/LostProgressNotice.h"
 #include "menus/NoPortraitsNotice.h"
+#include "menus/StorageNotice.h"
 #include "screens/KSVSceneLoadingHelper.h"
 #include "screens/ScreenScene.h"
 
@@ -295,6 +296,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     // Last, so their dialogs lie over everything.
     canvas.AddComponent<NoPortraitsNotice>();
     canvas.AddComponent<LostProgressNotice>();
+    canvas.AddComponent<StorageNotice>();
 }
 
 }  // namespace Kestrova

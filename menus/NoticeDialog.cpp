@@ -12,7 +12,8 @@ std::string NoticeText(std::string_view key, std::string_view english) {
                                 : std::string(english);
 }
 
-void ShowNoticeDialog(engine::GameObject& parent, std::string_view dialogName, std::string body) {
+engine::GameObject* ShowNoticeDialog(engine::GameObject& parent, std::string_view dialogName,
+                                     std::string body) {
     Look::DialogTexts texts;
     texts.title = NoticeText("game_name", "Kestrova");
     texts.body = std::move(body);
@@ -20,6 +21,7 @@ void ShowNoticeDialog(engine::GameObject& parent, std::string_view dialogName, s
     Look::DialogParts dialog = Look::MakeDialog(parent, std::string(dialogName), texts);
     engine::GameObject* root = dialog.root;
     dialog.confirm.button->onClick().AddListener([root] { root->SetActive(false); });
+    return root;
 }
 
 }  // namespace Kestrova

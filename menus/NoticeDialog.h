@@ -9,8 +9,9 @@
 
 namespace Kestrova {
 
-// Builds the dialog under parent, shown; OK hides it.
-void ShowNoticeDialog(engine::GameObject& parent, std::string_view dialogName, std::string body);
+// Builds the dialog under parent, shown; OK hides it. Its root, owned by parent.
+engine::GameObject* ShowNoticeDialog(engine::GameObject& parent, std::string_view dialogName,
+                                     std::string body);
 
 // The text of key in the player's language, english without a language manager.
 std::string NoticeText(std::string_view key, std::string_view english);

@@ -1,5 +1,8 @@
 #include "engine/platform/Application.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
@@ -8,7 +11,11 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+<<<<<<< HEAD
 #include "engine/platform/PlatformServices.h"
+=======
+#include "engine/platform/StorageProblems.h"
+>>>>>>> main
 #include "engine/platform/detail/Address.h"
 
 namespace engine {
@@ -44,15 +51,33 @@ std::string_view Environment(const char* name) {
     return value == nullptr ? std::string_view() : std::string_view(value);
 }
 
+// $HOME, else the user's home in the password database (a start from a service or with a
+// cleaned environment keeps the same progress).
+std::filesystem::path HomeFolder() {
+    const std::string_view home = Environment("HOME");
+    if (!home.empty()) {
+        return std::filesystem::path(home);
+    }
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string buffer(size > 0 ? static_cast<std::size_t>(size) : 16384, '\0');
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') {
+        return {};
+    }
+    return std::filesystem::path(found->pw_dir);
+}
+
 std::filesystem::path DefaultDataFolder() {
     // The XDG rules ignore a relative XDG_DATA_HOME.
     const std::filesystem::path xdg(Environment("XDG_DATA_HOME"));
     if (xdg.is_absolute()) {
         return xdg / DATA_FOLDER_NAME;
     }
-    const std::string_view home = Environment("HOME");
+    const std::filesystem::path home = HomeFolder();
     if (!home.empty()) {
-        return std::filesystem::path(home) / ".local" / "share" / DATA_FOLDER_NAME;
+        return home / ".local" / "share" / DATA_FOLDER_NAME;
     }
     return std::filesystem::current_path() / DATA_FOLDER_NAME;
 }
@@ -122,6 +147,7 @@ std::filesystem::path Application::dataFolder() {
         if (error) {
             Debug::LogError(Format("Application: cannot create the data folder \"{0}\": {1}",
                                    folder.string(), error.message()));
+            ReportStorageError(error.value());
         }
     }
     return folder;

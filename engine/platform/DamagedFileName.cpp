@@ -4,6 +4,9 @@
 #include <string>
 #include <system_error>
 
+#include "engine/platform/Debug.h"
+#include "engine/platform/Format.h"
+
 namespace engine {
 
 std::filesystem::path DamagedFileName(const std::filesystem::path& file) {
@@ -34,6 +37,25 @@ void MoveSqliteSidecars(const std::filesystem::path& file, const std::filesystem
             std::filesystem::rename(part, partAside, error);
         }
     }
+}
+
+bool MoveAsideWhenInTheWay(std::string_view owner, const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(file, error).type();
+    if (type == std::filesystem::file_type::not_found ||
+        type == std::filesystem::file_type::regular || error) {
+        return true;
+    }
+    const std::filesystem::path aside = DamagedFileName(file);
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        Debug::LogError(Format("{0}: \"{1}\" is not a file and could not be moved aside ({2})",
+                               owner, file.string(), error.message()));
+        return false;
+    }
+    Debug::LogError(Format("{0}: \"{1}\" was not a file; it was moved aside as \"{2}\"", owner,
+                           file.string(), aside.string()));
+    return true;
 }
 
 }  // namespace engine

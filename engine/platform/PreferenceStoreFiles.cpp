@@ -49,6 +49,7 @@ std::optional<detail::PreferenceMap> PreferenceStore::Read(const std::filesystem
 }
 
 void PreferenceStore::Load() {
+    detail::RemoveLeftoverTemporaries(file);
     const std::filesystem::path previous = previousPath();
     const bool mainExists = Exists(file);
     if (!mainExists && !Exists(previous)) {
@@ -112,12 +113,14 @@ std::filesystem::path PreferenceStore::SetAside(const std::filesystem::path& dam
 // A file that is not intact (changed behind the store's back) is not kept: the older previous
 // copy stays.
 void PreferenceStore::KeepPrevious() {
+    if (!MoveAsideWhenInTheWay("PreferenceStore", previousPath())) {
+        return;
+    }
     std::string reason;
     if (!Exists(file) || !Read(file, reason)) {
         return;
     }
-    std::filesystem::path linkName = previousPath();
-    linkName += ".tmp";
+    const std::filesystem::path linkName = detail::TemporaryName(previousPath());
     ::unlink(linkName.c_str());
     if (::link(file.c_str(), linkName.c_str()) == 0 &&
         ::rename(linkName.c_str(), previousPath().c_str()) == 0) {

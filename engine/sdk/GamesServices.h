@@ -3,7 +3,8 @@
 // signs in, scores go to leaderboards, and the SDK's own leaderboard and achievements views
 // show over the game. It keeps each board's best score and the day it was reached in an SQLite
 // file in the data folder ("gamesservices.sqlite"); a damaged file is set aside when opened
-// (see detail::BoardsFile) and the boards start empty. Sign-in and score reports answer at
+// (see detail::BoardsFile) and the boards start empty, while a full disk leaves it as it is
+// and a read-only folder shows it without keeping new scores. Sign-in and score reports answer at
 // once, on the calling thread; whether they succeed can be set (tests, trying the failure
 // paths). Main thread only.
 

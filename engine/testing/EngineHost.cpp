@@ -17,6 +17,7 @@
 #include "engine/platform/MemoryTuning.h"
 #include "engine/platform/PlatformTraits.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/StorageProblems.h"
 #include "engine/render/DecodedPicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
@@ -155,6 +156,7 @@ EngineHost::~EngineHost() {
     if (!options_.dataDir.empty()) {
         Application::SetDataFolder({});
     }
+    ResetStorageProblems();
 }
 
 void EngineHost::Frame(float deltaSeconds, const std::function<void(InputSystem&)>& feed) {

@@ -13,6 +13,9 @@ constexpr std::string_view MAIN_MENU_DEFAULT = "Current game will be lost. Are y
 constexpr std::string_view NEW_GAME_KEY = "startNewGameQuestion";
 constexpr std::string_view NEW_GAME_DEFAULT =
     "Current game will be lost. Do you want to start a new game?";
+constexpr std::string_view QUIZ_UNAVAILABLE_KEY = "quiz_unavailable";
+constexpr std::string_view QUIZ_UNAVAILABLE_DEFAULT =
+    "The questions could not be read, so this game cannot start. Back to the menu.";
 
 }  // namespace
 
@@ -37,6 +40,16 @@ void KSVSureGameDialogWindow::ShowSureNewGameDialog() {
         AttentionTitle(), TextLookup::GetLangStringWithDefault(NEW_GAME_KEY, NEW_GAME_DEFAULT),
         ControllerEvent(&KSVGameSceneDialogActions::QuitGameAndStartNewGame), CancelEvent(),
         dialogType);
+}
+
+void KSVSureGameDialogWindow::ShowQuizUnavailableDialog() {
+    if (sureDialogGameManager == nullptr) {
+        return;
+    }
+    sureDialogGameManager->ShowDialog(
+        AttentionTitle(),
+        TextLookup::GetLangStringWithDefault(QUIZ_UNAVAILABLE_KEY, QUIZ_UNAVAILABLE_DEFAULT),
+        ControllerEvent(&KSVGameSceneDialogActions::QuitGameAndGoToMainMenu), dialogType);
 }
 
 }  // namespace Kestrova::Dialogs

@@ -1,6 +1,7 @@
 #pragma once
 // Confirms leaving the running game, for the main menu or for a new game. Yes quits through the
-// game screen; no closes and gives touch back 0.5 s later.
+// game screen; no closes and gives touch back 0.5 s later. Also says that a game cannot start
+// because its questions could not be read, and leaves it for the menu.
 
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
     void ShowSureMainMenuDialog();
     // "attention_dialog" / "startNewGameQuestion"; yes: QuitGameAndStartNewGame.
     void ShowSureNewGameDialog();
+    // One button, "attention_dialog" / "quiz_unavailable": the questions of the game could not
+    // be read; OK: QuitGameAndGoToMainMenu.
+    void ShowQuizUnavailableDialog();
 };
 
 }  // namespace Kestrova::Dialogs

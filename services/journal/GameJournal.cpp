@@ -1,6 +1,7 @@
 #include "services/journal/GameJournal.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "engine/platform/DamagedFileName.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/StorageProblems.h"
+#include "engine/platform/detail/SqliteUri.h"
 
 namespace Kestrova {
 
@@ -28,6 +31,35 @@ constexpr const char* SCHEMA =
     "CREATE TABLE IF NOT EXISTS answers (game_id INTEGER NOT NULL REFERENCES games(id), "
     "position INTEGER NOT NULL, person_id INTEGER NOT NULL, answer_id INTEGER NOT NULL, "
     "seconds REAL NOT NULL, quiz_type INTEGER NOT NULL, PRIMARY KEY (game_id, position));";
+
+// The columns each table must have, in order: a journal of another shape (an older or a
+// foreign file) could never take a game, so it is set aside like a damaged one.
+constexpr std::pair<const char*, const char*> EXPECTED_TABLES[] = {
+    {"games", "id,played_at,game_type,level,points"},
+    {"answers", "game_id,position,person_id,answer_id,seconds,quiz_type"},
+};
+
+int AppendColumn(void* names, int columns, char** values, char** /*names*/) {
+    auto& list = *static_cast<std::string*>(names);
+    list += list.empty() ? "" : ",";
+    list += columns > 0 && values[0] != nullptr ? values[0] : "";
+    return 0;
+}
+
+// Empty when every table has its columns; otherwise which one differs.
+std::string ShapeMismatch(sqlite3* db) {
+    for (const auto& [table, expected] : EXPECTED_TABLES) {
+        std::string names;
+        const std::string sql = std::string("SELECT name FROM pragma_table_info('") + table + "');";
+        if (sqlite3_exec(db, sql.c_str(), &AppendColumn, &names, nullptr) != SQLITE_OK) {
+            return Format("its table {0} cannot be read", table);
+        }
+        if (names != expected) {
+            return Format("its table {0} has the columns {1}", table, names);
+        }
+    }
+    return {};
+}
 
 bool IsDamage(int error) {
     const int primary = error & 0xff;
@@ -71,12 +103,26 @@ bool GameJournal::Open() {
 }
 
 bool GameJournal::OpenOnce(int& sqliteError) {
+    if (!engine::MoveAsideWhenInTheWay("GameJournal", file)) {
+        sqliteError = SQLITE_CANTOPEN;
+        return false;
+    }
+    // In a read-only folder the journal is read as an unchanging file (its write-ahead log
+    // would need an index beside it), so Review and fewer repeats still see the games kept.
+    std::error_code missing;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const bool readOnly =
+        ::access(folder.c_str(), W_OK) != 0 && std::filesystem::exists(file, missing);
     sqlite3* raw = nullptr;
-    const int opened =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = readOnly
+                           ? sqlite3_open_v2(engine::detail::ImmutableSqliteUri(file).c_str(), &raw,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                           : sqlite3_open_v2(file.c_str(), &raw,
+                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SQLiter::detail::ConnectionHandle handle{raw};
     if (opened != SQLITE_OK) {
         sqliteError = opened;
+        engine::ReportSqliteStorageError(opened, file);
         Debug::LogError(Format("GameJournal: cannot open \"{0}\" ({1})", file.string(),
                                std::string(sqlite3_errstr(opened))));
         return false;
@@ -92,11 +138,18 @@ bool GameJournal::OpenOnce(int& sqliteError) {
         result = SQLITE_CORRUPT;
         message = sqlite3_mprintf("%s", "the integrity check failed");
     }
-    if (result == SQLITE_OK) {
+    if (result == SQLITE_OK && !readOnly) {
         result = sqlite3_exec(raw, SCHEMA, nullptr, nullptr, &message);
+    }
+    if (result == SQLITE_OK) {
+        if (const std::string mismatch = ShapeMismatch(raw); !mismatch.empty()) {
+            result = SQLITE_CORRUPT;
+            message = sqlite3_mprintf("%s", mismatch.c_str());
+        }
     }
     if (result != SQLITE_OK) {
         sqliteError = result;
+        engine::ReportSqliteStorageError(result, file);
         Debug::LogError(Format("GameJournal: \"{0}\" is not a readable journal ({1})",
                                file.string(), std::string(message ? message : "")));
         sqlite3_free(message);
@@ -124,11 +177,30 @@ void GameJournal::SetAside(int sqliteError) {
 }
 
 bool GameJournal::Append(const Game& game) {
+    if (unrecorded.size() >= MOST_UNRECORDED) {
+        unrecorded.erase(unrecorded.begin());
+    }
+    unrecorded.push_back(game);
+    while (!unrecorded.empty()) {
+        if (!Write(unrecorded.front())) {
+            Debug::LogWarning(
+                Format("GameJournal: {0} games wait in memory for the journal to "
+                       "take them",
+                       unrecorded.size()));
+            return false;
+        }
+        unrecorded.erase(unrecorded.begin());
+    }
+    return true;
+}
+
+bool GameJournal::Write(const Game& game) {
     if (!Open()) {
         return false;
     }
     sqlite3* db = connection.get();
     if (sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        engine::ReportSqliteStorageError(sqlite3_extended_errcode(db), file);
         Debug::LogError(Format("GameJournal: cannot start a game's record ({0})",
                                std::string(sqlite3_errmsg(db))));
         return false;
@@ -163,6 +235,7 @@ bool GameJournal::Append(const Game& game) {
     if (written && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK) {
         return true;
     }
+    engine::ReportSqliteStorageError(sqlite3_extended_errcode(db), file);
     Debug::LogError(
         Format("GameJournal: a game could not be recorded ({0})", std::string(sqlite3_errmsg(db))));
     sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);

@@ -10,8 +10,10 @@
 #include <utility>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/DamagedFileName.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/StorageProblems.h"
 #include "engine/platform/detail/FileDescriptor.h"
 #include "engine/platform/detail/FileIo.h"
 #include "engine/sdk/AnalyticsLine.h"
@@ -87,6 +89,7 @@ bool AppendAndSync(const std::filesystem::path& path, std::string_view data, std
     engine::detail::FileDescriptor fd(
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
     if (!fd.IsOpen()) {
+        engine::ReportStorageError(errno);
         error = std::strerror(errno);
         return false;
     }
@@ -96,12 +99,14 @@ bool AppendAndSync(const std::filesystem::path& path, std::string_view data, std
             continue;
         }
         if (written <= 0) {
+            engine::ReportStorageError(errno);
             error = std::strerror(errno);
             return false;
         }
         data.remove_prefix(static_cast<std::size_t>(written));
     }
     if (::fsync(fd.get()) != 0 || !fd.Close()) {
+        engine::ReportStorageError(errno);
         error = std::strerror(errno);
         return false;
     }
@@ -186,7 +191,8 @@ bool QuestionReportFile::Append(const Dialogs::QuestionReport& report) {
 std::vector<QuestionReportFile::Entry> QuestionReportFile::Load() {
     std::vector<Entry> entries;
     std::error_code statusError;
-    if (!std::filesystem::exists(file, statusError)) {
+    if (!engine::MoveAsideWhenInTheWay(OWNER, file) ||
+        !std::filesystem::exists(file, statusError)) {
         return entries;
     }
     std::string error;
@@ -211,6 +217,11 @@ std::vector<QuestionReportFile::Entry> QuestionReportFile::Load() {
             damage = Format("line {0}: {1}", lineNumber, error);
         }
         rest.remove_prefix(end + 1);
+    }
+    // A kill cuts only a line written after whole ones; bytes without any line break are not
+    // a report file at all.
+    if (cut && damage.empty() && rest.size() == bytes->size()) {
+        damage = "no line of it ends";
     }
     if (!damage.empty()) {
         if (engine::sdk::detail::SetDamagedFileAside(OWNER, file, damage) && !entries.empty()) {

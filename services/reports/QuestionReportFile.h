@@ -7,8 +7,9 @@
 //    "CHOOSE_PERSON_BY_TEXT","answer":4,"answerName":"…","language":"de","shown1":12,
 //    "shownName1":"…",…},"time":"2027-01-02T08:30:00.000Z"}
 //
-// Reading checks every line. A cut last line (what a kill mid-write leaves) is dropped with a
-// warning and the rest kept. Any other line that does not read back makes the file damaged: it
+// Reading checks every line. A cut last line after at least one whole line (what a kill
+// mid-write leaves) is dropped with a warning and the rest kept; a file without any line break
+// is damaged. Any other line that does not read back makes the file damaged: it
 // is set aside byte for byte as "<file>.damaged-<time>" with an error line, and the reports
 // that did read back start the new file. Rewrites (dropping, clearing) are atomic.
 // Main thread only.

@@ -184,14 +184,16 @@ TEST_F(DatabaseJobTest, ScreenGoingAwayWaitsForItsWorkerAndDeliversNothing) {
     EXPECT_TRUE(delivered.empty());
 }
 
-TEST_F(DatabaseJobTest, FailingQueryEndsTheWorkerWithoutAHandOver) {
+// The screen must learn that nothing comes, or it waits for ever.
+TEST_F(DatabaseJobTest, FailingQueryHandsOverAnEmptyList) {
     quizHelper->quizSource = [](const KSVRulesSet&) -> QuizList {
         throw SQLiter::SqliteException("SQLite database is not open.");
     };
     quizHelper->PrepareQuiz(controller, gameState, initQuiz);
     quizHelper->WaitForJob();
-    RunFor(2.0);
-    EXPECT_TRUE(delivered.empty());
+    RunUntil([&] { return !delivered.empty(); }, 2.0);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_TRUE(delivered[0].empty());
     EXPECT_FALSE(quizHelper->IsJobAlive());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "SQLite database is not open."));
 }

@@ -258,13 +258,18 @@ TEST_F(PreferenceStoreTest, LeftoverTemporaryFileOfACrashIsHarmless) {
         store.SetInt("kept", 4);
         ASSERT_TRUE(store.Save());
     }
-    folder.Write("prefs.kvs.tmp", "half written");
+    // Temporary names are per process: a dead process's are cleared, a running one's stay.
+    folder.Write("prefs.kvs.tmp", "half written by an older build");
+    folder.Write("prefs.kvs.tmp-999999999", "half written by a process that is gone");
+    folder.Write("prefs.kvs.tmp-1", "being written by a running process");
     PreferenceStore store(file);
     EXPECT_EQ(store.GetInt("kept"), 4);
     store.SetInt("kept", 5);
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(PreferenceStore(file).GetInt("kept"), 5);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "prefs.kvs.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "prefs.kvs.tmp-999999999"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "prefs.kvs.tmp-1"));
     EXPECT_EQ(log.lines().size(), 0u);
 }
 

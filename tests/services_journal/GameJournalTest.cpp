@@ -122,5 +122,21 @@ TEST(GameJournalTest, DamagedJournalIsSetAsideWithALogLineAndANewOneStarts) {
     }
 }
 
+// A game the journal cannot take (no folder to write in) is not lost: it goes in with the next
+// game once the journal can be written again.
+TEST(GameJournalTest, AGameThatCouldNotBeWrittenGoesInWithTheNextOne) {
+    const test_support::TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    GameJournal journal(data / GameJournal::FILE_NAME);
+    engine::ScopedLogCapture log;
+    EXPECT_FALSE(journal.Append(MakeGame(1001, {})));
+    std::filesystem::create_directories(data);
+    EXPECT_TRUE(journal.Append(MakeGame(1002, {})));
+    const std::vector<Game> games = journal.LastGames(5);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].playedAt, 1002);
+    EXPECT_EQ(games[1].playedAt, 1001);
+}
+
 }  // namespace
 }  // namespace Kestrova

@@ -168,10 +168,39 @@ TEST_F(ReportFileTest, RemovingTheFirstReportsKeepsTheRestInOrder) {
 }
 
 TEST_F(ReportFileTest, AFileThatCannotBeWrittenRefusesTheReportAndSaysSo) {
-    // The data folder's file is a folder: nothing can be appended to it.
-    std::filesystem::create_directories(Path());
-    EXPECT_FALSE(QuestionReportFile(Path()).Append(MakeReport(1)));
+    // The data folder is a file: nothing can be written into it.
+    WriteBytes(folder.path() / "data", "not a folder");
+    EXPECT_FALSE(QuestionReportFile(folder.path() / "data" / QuestionReportFile::FILE_NAME)
+                     .Append(MakeReport(1)));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the report could not be written"));
+}
+
+// What is not a kill's trace is kept aside as it was: bytes without any line break, and a
+// folder where the file should be.
+TEST_F(ReportFileTest, AFileWithoutALineBreakOrAFolderInItsPlaceIsSetAside) {
+    const std::string unended =
+        QuestionReportFile::FormatLine({MakeReport(1), "2027-01-01T10:00:00.000Z"});
+    for (const bool asFolder : {false, true}) {
+        SCOPED_TRACE(asFolder ? "a folder" : "no line break");
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        if (asFolder) {
+            std::filesystem::create_directories(Path() / "inside");
+        } else {
+            WriteBytes(Path(), unended);
+        }
+        QuestionReportFile file(Path());
+        EXPECT_TRUE(file.Load().empty());
+        const auto aside = AsideFiles(folder.path());
+        ASSERT_EQ(aside.size(), 1u);
+        if (asFolder) {
+            EXPECT_TRUE(std::filesystem::is_directory(aside[0] / "inside"));
+        } else {
+            EXPECT_EQ(ReadBytes(aside[0]), unended);
+        }
+        ASSERT_TRUE(file.Append(MakeReport(2)));
+        EXPECT_EQ(AskedIds(file.Load()), (std::vector<std::int32_t>{2}));
+    }
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include "engine/platform/detail/FileIo.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <system_error>
 
+#include "engine/platform/StorageProblems.h"
 #include "engine/platform/detail/FileDescriptor.h"
 
 namespace engine::detail {
@@ -16,6 +19,26 @@ namespace engine::detail {
 namespace {
 
 constexpr mode_t FILE_MODE = 0644;
+constexpr std::string_view TEMPORARY_MARK = ".tmp";
+
+// True when `suffix` (what follows "<path>.tmp") names no running process: the bare suffix of
+// older builds, or "-<pid>" of a process that is gone.
+bool IsLeftover(std::string_view suffix) {
+    if (suffix.empty()) {
+        return true;
+    }
+    if (suffix.front() != '-' || suffix.size() == 1 || suffix.size() > 10) {
+        return false;
+    }
+    pid_t pid = 0;
+    for (const char digit : suffix.substr(1)) {
+        if (digit < '0' || digit > '9') {
+            return false;
+        }
+        pid = pid * 10 + (digit - '0');
+    }
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
 
 std::string Reason(std::string_view step, const std::filesystem::path& path, int code) {
     return std::string(step) + " '" + path.string() + "': " + std::strerror(code);
@@ -33,6 +56,12 @@ bool WriteAll(int fd, std::string_view data) {
         data.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// A failed write: the reason, and the kind of trouble for the player's notice.
+std::string WriteFailure(std::string_view step, const std::filesystem::path& path, int code) {
+    ReportStorageError(code);
+    return Reason(step, path, code);
 }
 
 // Makes the rename itself durable.
@@ -79,23 +108,43 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
     }
 }
 
+std::filesystem::path TemporaryName(const std::filesystem::path& path) {
+    std::filesystem::path temporary = path;
+    temporary += std::string(TEMPORARY_MARK) + "-" + std::to_string(::getpid());
+    return temporary;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(TEMPORARY_MARK);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(
+        path.parent_path().empty() ? "." : path.parent_path(), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (name.starts_with(prefix) && IsLeftover(std::string_view(name).substr(prefix.size())) &&
+            entries->is_regular_file(error)) {
+            std::error_code ignored;
+            std::filesystem::remove(entries->path(), ignored);
+        }
+    }
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data,
                          std::string& error) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    const std::filesystem::path temporary = TemporaryName(path);
     FileDescriptor fd(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FILE_MODE));
     if (!fd.IsOpen()) {
-        error = Reason("cannot create", temporary, errno);
+        error = WriteFailure("cannot create", temporary, errno);
         return false;
     }
     if (!WriteAll(fd.get(), data) || ::fsync(fd.get()) != 0 || !fd.Close()) {
-        error = Reason("cannot write", temporary, errno);
+        error = WriteFailure("cannot write", temporary, errno);
         ::unlink(temporary.c_str());
         return false;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = Reason("cannot replace", path, errno);
+        error = WriteFailure("cannot replace", path, errno);
         ::unlink(temporary.c_str());
         return false;
     }

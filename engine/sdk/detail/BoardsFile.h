@@ -20,7 +20,10 @@ struct BestScore {
 // The games-services stand-in's boards: the best score of each board and when it was reached,
 // in one SQLite file. A file that is not such a database (not SQLite, failing its quick check,
 // a table of another shape) is set aside when it is opened and a new one is made; a row
-// with values of the wrong kind is skipped with a warning. Main thread only.
+// with values of the wrong kind is skipped with a warning. Anything else that keeps the file
+// from opening (a full disk, an I/O error) leaves it in place and is tried again at the next
+// write. In a read-only folder the file is opened read-only: its scores show, none is kept.
+// Main thread only.
 class BoardsFile {
 public:
     explicit BoardsFile(std::filesystem::path file);
@@ -38,13 +41,19 @@ public:
     std::vector<BestScore> AllBest() const;
 
 private:
-    // Empty when the open file has the boards' shape; otherwise why not.
-    std::string Check();
+    struct Problem {
+        std::string reason;    // empty: the file is ready
+        bool damaged = false;  // the file is not a boards database (as opposed to unusable now)
+    };
+    Problem Check();
     bool Open();
     void Close();
+    // Opens and checks the file, setting a damaged one aside; true when it is ready.
+    bool OpenChecked();
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
 };
 
 }  // namespace engine::sdk::detail
