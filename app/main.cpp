@@ -128,17 +128,13 @@ int main(int argc, char** argv) {
         std::printf("kestrova %.*s\n", static_cast<int>(version.size()), version.data());
         return 0;
     }
-<<<<<<< HEAD
     auto services = std::make_unique<Kestrova::App::GameServices>(options.dataDir);
-=======
-    Kestrova::App::GameServices services(options.dataDir);
-    if (services.IsDataFolderBusy()) {
+    if (services->IsDataFolderBusy()) {
         Kestrova::App::ShowBusyNotice(
-            options.language, engine::Application::dataFolder(), services.BusyMessage(),
+            options.language, engine::Application::dataFolder(), services->BusyMessage(),
             !options.headless && options.screenshotsDir.empty() && !options.checkProgress);
         return kBusyStatus;
     }
->>>>>>> main
     engine::Debug::Log("kestrova: assets from " + engine::Application::assetsFolder().string());
     if (!Kestrova::PortraitPackCheck::Check(engine::Application::assetsFolder())) {
         Kestrova::NoPortraitsNotice::Report(

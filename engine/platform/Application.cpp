@@ -11,11 +11,8 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
-<<<<<<< HEAD
 #include "engine/platform/PlatformServices.h"
-=======
 #include "engine/platform/StorageProblems.h"
->>>>>>> main
 #include "engine/platform/detail/Address.h"
 
 namespace engine {
