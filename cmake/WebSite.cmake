@@ -17,6 +17,33 @@ foreach(font NotoSans-Regular.ttf NotoSans-Bold.ttf NotoSansSymbols-Regular.ttf
     list(APPEND font_args "SHELL:--preload-file ${KESTROVA_WEB_FONTS_DIR}/${font}@/usr/share/fonts/truetype/noto/${font}")
 endforeach()
 
+# Japanese, Korean and Chinese: the regular CJK collection cut down to the characters of the
+# language files and the names (bold is drawn emboldened from it), when fonttools is there.
+set(KESTROVA_WEB_CJK_FONT "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc" CACHE FILEPATH
+    "The CJK collection the web build subsets")
+find_program(KESTROVA_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+execute_process(COMMAND "${KESTROVA_PYTHON3}" -c "import fontTools" RESULT_VARIABLE no_fonttools
+    OUTPUT_QUIET ERROR_QUIET)
+if(no_fonttools EQUAL 0 AND EXISTS "${KESTROVA_WEB_CJK_FONT}")
+    file(GLOB cjk_texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*Translations/*.xml")
+    list(APPEND cjk_texts "${CMAKE_SOURCE_DIR}/assets/database/names.tsv")
+    set(cjk_subset "${CMAKE_BINARY_DIR}/fonts/NotoSansCJK-Regular.ttc")
+    add_custom_command(OUTPUT "${cjk_subset}"
+        COMMAND "${KESTROVA_PYTHON3}" "${CMAKE_SOURCE_DIR}/tools/webfonts/subset_cjk.py"
+            "${CMAKE_BINARY_DIR}/fonts" "${KESTROVA_WEB_CJK_FONT}" -- ${cjk_texts}
+        DEPENDS "${CMAKE_SOURCE_DIR}/tools/webfonts/subset_cjk.py" ${cjk_texts}
+        COMMENT "Subsetting the CJK fonts to the game's characters"
+        VERBATIM)
+    add_custom_target(kestrova_web_cjk_font DEPENDS "${cjk_subset}")
+    add_dependencies(kestrova kestrova_web_cjk_font)
+    set_property(TARGET kestrova APPEND PROPERTY LINK_DEPENDS "${cjk_subset}")
+    list(APPEND font_args
+        "SHELL:--preload-file ${cjk_subset}@/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
+else()
+    message(WARNING "python3-fonttools or ${KESTROVA_WEB_CJK_FONT} missing: the web build draws "
+        "no Japanese, Korean or Chinese")
+endif()
+
 set_target_properties(kestrova PROPERTIES SUFFIX ".js"
     RUNTIME_OUTPUT_DIRECTORY "${KESTROVA_SITE_DIR}")
 target_link_options(kestrova PRIVATE

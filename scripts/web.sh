@@ -11,9 +11,15 @@ mode=${1:-serve}
 jobs=${KESTROVA_WEB_JOBS:-6}
 
 scripts/install-deps.sh
-if ! command -v emcc >/dev/null; then
-    if [ "$(id -u)" = 0 ]; then apt-get install -y -qq emscripten >/dev/null; else sudo apt-get install -y -qq emscripten >/dev/null; fi
-fi
+# The compiler, and fonttools for the CJK font subset.
+for package in emscripten python3-fonttools; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" && continue
+    if [ "$(id -u)" = 0 ]; then
+        apt-get install -y -qq "$package" >/dev/null
+    else
+        sudo apt-get install -y -qq "$package" >/dev/null
+    fi
+done
 # Debian keeps the node modules emcc runs (acorn) where a node from elsewhere does not look.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
