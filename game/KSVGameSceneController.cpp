@@ -104,7 +104,13 @@ void KSVGameSceneController::Update() {
         ShowCurrentQuestion();
     }
     if (engine::Input::GetBackDown() && sureDialog != nullptr) {
-        sureDialog->ShowSureMainMenuDialog();
+        // Back answers an open leave-game question with no, as its no button does.
+        if (sureDialog->IsDialogOnTheScreen()) {
+            sureDialog->CloseDialog();
+            sureDialog->CancelAction();
+        } else {
+            sureDialog->ShowSureMainMenuDialog();
+        }
     }
     if (timerFillImage != nullptr && timeManager != nullptr && gameState &&
         timeManager->isRunning()) {

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Anchors.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -91,10 +93,12 @@ DialogParts MakeDialog(engine::GameObject& canvas, std::string name, const Dialo
         .Place(TOP_CENTER, {inner, layout.contentHeightPx}, {0.f, y});
 
     const Vector2 bottom{0.f, -DIALOG_PADDING};
+    parts.focus = &parts.root->AddComponent<engine::FocusScope>();
     if (texts.cancel.empty()) {
         parts.confirm = MakePrimaryButton(*card.root, "ConfirmButton", texts.confirm,
                                           {inner, Theme::BUTTON_HEIGHT});
         parts.confirm.rect->Place(BOTTOM_CENTER, {inner, Theme::BUTTON_HEIGHT}, bottom);
+        parts.focus->SetMainControls({parts.confirm.button});
         return parts;
     }
     const Vector2 half{(inner - Theme::SPACE_M) * 0.5f, Theme::BUTTON_HEIGHT};
@@ -102,6 +106,7 @@ DialogParts MakeDialog(engine::GameObject& canvas, std::string name, const Dialo
     parts.cancel->rect->Place(BOTTOM_LEFT, half, {DIALOG_PADDING, bottom.y});
     parts.confirm = MakePrimaryButton(*card.root, "ConfirmButton", texts.confirm, half);
     parts.confirm.rect->Place(BOTTOM_RIGHT, half, {-DIALOG_PADDING, bottom.y});
+    parts.focus->SetMainControls({parts.confirm.button});
     return parts;
 }
 

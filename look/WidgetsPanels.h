@@ -9,6 +9,7 @@
 namespace engine {
 class Animator;
 class CanvasGroup;
+class FocusScope;
 class GameObject;
 class Image;
 class RectTransform;
@@ -53,11 +54,13 @@ struct DialogLayout {
 // in the middle with the title in gold, the body text, an optional content slot and the
 // buttons at the bottom (cancel secondary at the left, confirm primary at the right). Its
 // animator fades it in ("Show", played when it is first enabled) and out ("Hide") in
-// FADE_SECONDS of real time.
+// FADE_SECONDS of real time. It is modal for the keys: while open it keeps the keyboard focus,
+// which it takes on the confirm button when it opens.
 struct DialogParts {
     engine::GameObject* root = nullptr;  // full canvas; deactivate it to close
     engine::CanvasGroup* group = nullptr;
     engine::Animator* animator = nullptr;
+    engine::FocusScope* focus = nullptr;  // main controls: confirm; set others where they lead
     engine::Image* backdrop = nullptr;
     engine::RectTransform* card = nullptr;
     engine::Text* title = nullptr;

@@ -20,19 +20,21 @@ bool ValidKey(KeyCode key) {
 
 void InputState::BeginFrame() {
     keysDown_.reset();
+    keysDownWithShift_.reset();
     keysUp_.reset();
     buttonsDown_.fill(false);
     buttonsUp_.fill(false);
     scrollY_ = 0.f;
 }
 
-void InputState::SetKey(KeyCode key, bool pressed) {
+void InputState::SetKey(KeyCode key, bool pressed, bool shiftHeld) {
     if (!ValidKey(key)) {
         return;
     }
     const std::size_t i = Index(key);
     if (pressed && !keysHeld_[i]) {
         keysDown_[i] = true;
+        keysDownWithShift_[i] = shiftHeld;
     } else if (!pressed && keysHeld_[i]) {
         keysUp_[i] = true;
     }
@@ -58,6 +60,10 @@ bool InputState::GetKey(KeyCode key) const {
 
 bool InputState::GetKeyDown(KeyCode key) const {
     return ValidKey(key) && keysDown_[Index(key)];
+}
+
+bool InputState::GetKeyDownWithShift(KeyCode key) const {
+    return ValidKey(key) && keysDownWithShift_[Index(key)];
 }
 
 bool InputState::GetKeyUp(KeyCode key) const {

@@ -17,7 +17,8 @@ public:
     // Forgets the downs, ups and wheel of the previous frame.
     void BeginFrame();
 
-    void SetKey(KeyCode key, bool pressed);
+    // shiftHeld: Shift was down when this key event came (SDL's own modifier state).
+    void SetKey(KeyCode key, bool pressed, bool shiftHeld = false);
     void SetButton(int button, bool pressed);
     void SetPointerPosition(PointF canvasPoint) { pointer_ = canvasPoint; }
     void AddScroll(float notches) { scrollY_ += notches; }
@@ -25,6 +26,10 @@ public:
     bool GetKey(KeyCode key) const;
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
+    // Went down this frame with Shift held by its own event (not by Shift's state at frame
+    // time, which a quick Shift+Tab has already let go).
+    bool GetKeyDownWithShift(KeyCode key) const;
+    bool IsShiftHeld() const { return GetKey(KeyCode::LeftShift) || GetKey(KeyCode::RightShift); }
     bool anyKeyDown() const { return keysDown_.any(); }
     bool GetButton(int button) const;
     bool GetButtonDown(int button) const;
@@ -36,6 +41,7 @@ private:
     using Keys = std::bitset<static_cast<std::size_t>(KeyCode::Count)>;
     Keys keysHeld_;
     Keys keysDown_;
+    Keys keysDownWithShift_;
     Keys keysUp_;
     std::array<bool, BUTTON_COUNT> buttonsHeld_{};
     std::array<bool, BUTTON_COUNT> buttonsDown_{};

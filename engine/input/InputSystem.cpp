@@ -88,7 +88,8 @@ bool InputSystem::HandleSdlEvent(const SDL_Event& event, const Renderer& rendere
         case SDL_KEYUP: {
             const KeyCode key = sdl::KeyCodeFromSdl(event.key.keysym.sym);
             if (key != KeyCode::None && event.key.repeat == 0) {
-                state_.SetKey(key, event.type == SDL_KEYDOWN);
+                state_.SetKey(key, event.type == SDL_KEYDOWN,
+                              (event.key.keysym.mod & KMOD_SHIFT) != 0);
             }
             return true;
         }

@@ -26,7 +26,8 @@ public:
 
     void BeginFrame();
 
-    void KeyDown(KeyCode key) { state_.SetKey(key, true); }
+    // Shift counts as held when its own down came earlier (a made-up key has no modifiers).
+    void KeyDown(KeyCode key) { state_.SetKey(key, true, state_.IsShiftHeld()); }
     void KeyUp(KeyCode key) { state_.SetKey(key, false); }
     // Button 0 (primary, or a touch) also drives the UI.
     void PointerDown(PointF position, int button = 0);

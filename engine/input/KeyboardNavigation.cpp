@@ -10,8 +10,10 @@
 #include "engine/input/KeyShortcut.h"
 #include "engine/input/UiEventRouter.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusRing.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -133,8 +135,9 @@ Selectable* Towards(const std::vector<Selectable*>& controls, Selectable* from, 
 
 std::optional<Move> MoveFrom(const InputState& keys) {
     if (keys.GetKeyDown(KeyCode::Tab)) {
-        const bool back = keys.GetKey(KeyCode::LeftShift) || keys.GetKey(KeyCode::RightShift);
-        return back ? Move::Previous : Move::Next;
+        // Shift as the Tab key's own event had it: a quick Shift+Tab lets Shift go within the
+        // frame.
+        return keys.GetKeyDownWithShift(KeyCode::Tab) ? Move::Previous : Move::Next;
     }
     const std::pair<KeyCode, Move> arrows[] = {{KeyCode::UpArrow, Move::Up},
                                                {KeyCode::DownArrow, Move::Down},
@@ -146,6 +149,17 @@ std::optional<Move> MoveFrom(const InputState& keys) {
         }
     }
     return std::nullopt;
+}
+
+// The control's screen is up: its outermost canvas is shown.
+bool OnAShownCanvas(const Selectable& control) {
+    const GameObject* screen = nullptr;
+    for (const GameObject* at = &control.gameObject(); at != nullptr; at = at->parent()) {
+        if (at->GetComponent<Canvas>() != nullptr) {
+            screen = at;
+        }
+    }
+    return screen != nullptr && screen->activeInHierarchy();
 }
 
 void Focus(Selectable* control) {
@@ -190,12 +204,42 @@ bool KeyboardNavigation::CanTakeFocus(const Selectable& control) {
 
 std::vector<Selectable*> KeyboardNavigation::FocusableControls() {
     CandidateVisitor visitor;
-    detail::WalkCanvasTrees(visitor);
+    if (FocusScope* scope = FocusScope::Top()) {
+        detail::WalkTree(scope->gameObject(), visitor);
+    } else {
+        detail::WalkCanvasTrees(visitor);
+    }
     SortInReadingOrder(visitor.found);
     return visitor.found;
 }
 
+void KeyboardNavigation::Settle() {
+    if (FocusScope* scope = FocusScope::Top(); scope != nullptr && scope->IsWaitingToTakeFocus()) {
+        // Given once the control shows: a dialog fading in holds it back for a frame.
+        for (Selectable* control : scope->mainControls()) {
+            if (CanTakeFocus(*control)) {
+                FocusRing::SetFocused(control);
+                scope->MarkFocusTaken();
+                return;
+            }
+        }
+        return;
+    }
+    const Selectable* current = FocusRing::focused();
+    if (!FocusRing::isShown() || (current != nullptr && OnAShownCanvas(*current))) {
+        return;
+    }
+    // The focus went with the screen that held it: the keys go on on the screen now shown. A
+    // control hidden on a screen still up keeps it, so the next key shows where it is instead
+    // of pressing a control the player never saw focused.
+    const std::vector<Selectable*> controls = FocusableControls();
+    if (!controls.empty()) {
+        Focus(controls.front());
+    }
+}
+
 void KeyboardNavigation::Route(const InputState& keys, UiEventRouter& router) {
+    Settle();
     const std::optional<Move> move = MoveFrom(keys);
     const bool press = keys.GetKeyDown(KeyCode::Return) || keys.GetKeyDown(KeyCode::Space);
     if (!move && !press && !keys.anyKeyDown()) {

@@ -160,6 +160,10 @@ void HeadlessDriver::PressKeys(const std::vector<KeyCode>& keys) {
     });
 }
 
+void HeadlessDriver::Feed(const std::function<void(InputSystem&)>& events) {
+    host_->Frame(stepSeconds(), events);
+}
+
 GameObject* HeadlessDriver::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,9 @@ public:
     // Held together: all down in one frame, all up in the next (Shift+Tab).
     void PressKeys(const std::vector<KeyCode>& keys);
     void PressBack() { PressKey(KeyCode::Escape); }
+    // One frame whose input events the caller delivers, as a burst of them arrives on a slow
+    // frame (SDL events go through input.HandleSdlEvent, the window's own path).
+    void Feed(const std::function<void(InputSystem&)>& events);
 
     // The object at the path, active or not; nullptr when there is none.
     GameObject* Find(std::string_view path) const;

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -215,6 +216,8 @@ KSVRoundOverDialogManager& BuildRoundOver(engine::GameObject& parent) {
     panel.nextGameButton = next.button;
     panel.infoGameButton = info.button;
     next.root->SetActive(false);
+    // OK between questions, Summary after the last: whichever leads on takes the focus.
+    parts.focus->SetMainControls({parts.confirm.button, next.button});
 
     DialogButtonRow& row = AddButtonRow(*parts.card);
     row.slots.push_back(

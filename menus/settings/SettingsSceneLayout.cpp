@@ -28,6 +28,8 @@ constexpr float ROW_GAP = 32.f;
 constexpr float SECTION_GAP = Theme::SPACE_XL;
 
 constexpr float TYPE_ROW_HEIGHT = 240.f;
+constexpr float TYPE_CHECK_SIZE = 52.f;  // the selected option's badge, in its top right corner
+constexpr float TYPE_CHECK_INSET = 14.f;
 constexpr float TYPE_ROW_INSET = Theme::SPACE_S;
 constexpr float TYPE_ICON_SIZE = 64.f;
 constexpr float TYPE_LABEL_HEIGHT = 72.f;
@@ -82,14 +84,17 @@ Look::CounterRowParts MakeCounter(engine::GameObject& canvas, std::string name, 
     return row;
 }
 
-// The selected toggle's icon and label turn gold, next to its outline.
+// The selected toggle's icon and label turn gold, next to its outline, and its check badge
+// shows: the badge, not a second gold outline, tells the selection from the focus ring.
 void FollowToggle(const QuestionTypeToggleParts& parts) {
     engine::Image* icon = parts.icon;
     engine::Text* label = parts.label;
-    const auto show = [icon, label](bool on) {
+    engine::GameObject* check = parts.check;
+    const auto show = [icon, label, check](bool on) {
         const engine::Color color = on ? Theme::GOLD : Theme::TEXT;
         icon->SetColor(color.WithAlpha(icon->color().a));
         label->SetColor(color);
+        check->SetActive(on);
     };
     show(parts.toggle->isOn());
     parts.toggle->onValueChanged().AddListener(show);
@@ -119,6 +124,14 @@ QuestionTypeToggleParts MakeQuestionTypeToggle(engine::GameObject& row,
     outlineImage.SetColor(Theme::GOLD);
     outlineImage.SetRaycastTarget(false);
     parts.toggle->SetGraphic(&outlineImage);
+
+    engine::GameObject& check = Look::MakeNode(root, "Check");
+    engine::RectTransform::Of(check).Place(TOP_RIGHT, {TYPE_CHECK_SIZE, TYPE_CHECK_SIZE},
+                                           {-TYPE_CHECK_INSET, TYPE_CHECK_INSET});
+    Look::AddSurface(check, Theme::GOLD, TYPE_CHECK_SIZE * 0.5f).SetRaycastTarget(false);
+    Look::MakeIcon(check, "Mark", Look::Icon::Check, TYPE_CHECK_SIZE * 0.7f, Theme::ON_PRIMARY)
+        .SetRaycastTarget(false);
+    parts.check = &check;
 
     const float height = TYPE_ROW_HEIGHT - 2.f * TYPE_ROW_INSET;
     const float contentTop = (height - TYPE_ICON_SIZE - TYPE_LABEL_HEIGHT) * 0.5f;

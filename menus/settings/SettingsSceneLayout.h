@@ -28,6 +28,7 @@ struct QuestionTypeToggleParts {
     engine::Toggle* toggle = nullptr;
     engine::Image* icon = nullptr;
     engine::Text* label = nullptr;
+    engine::GameObject* check = nullptr;  // the selected option's badge
 };
 
 struct SettingsSceneParts {

@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Text.h"
 #include "game/dialogs/GameDialogs.h"
 #include "game/dialogs/KSVGameDialogManager.h"
@@ -55,6 +57,11 @@ PrivatePolicyDialogWindow& PrivatePolicyDialogWindow::AddTo(engine::GameObject& 
         Dialogs::BuildConfirmationDialog(canvas, std::string(PANEL_NAME), BODY_HEIGHT_PX);
     if (panel.descText != nullptr) {
         panel.descText->SetMinSize(BODY_MIN_SIZE_PX);
+    }
+    // The keys start on No: consent is given by choosing Yes, never by an Enter meant for
+    // something else.
+    if (auto* focus = panel.containerGameOverPanelObject->GetComponent<engine::FocusScope>()) {
+        focus->SetMainControls({panel.noGameButton});
     }
     // The window stays active while the panel is closed.
     engine::GameObject& host = canvas.CreateChild("PrivatePolicyDialogWindow");

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusRing.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRenderer.h"
@@ -110,8 +111,8 @@ TEST_F(FocusNavigationTest, ArrowsMoveToTheNearestControlThatWayAndStopAtTheEdge
     };
     const Step steps[] = {
         {KeyCode::DownArrow, "A"},  // shows the ring first
-        {KeyCode::DownArrow, "C"},  {KeyCode::RightArrow, "D"}, {KeyCode::UpArrow, "B"},
-        {KeyCode::LeftArrow, "A"},  {KeyCode::UpArrow, "A"},    {KeyCode::LeftArrow, "A"},
+        {KeyCode::DownArrow, "C"}, {KeyCode::RightArrow, "D"}, {KeyCode::UpArrow, "B"},
+        {KeyCode::LeftArrow, "A"}, {KeyCode::UpArrow, "A"},    {KeyCode::LeftArrow, "A"},
     };
     for (const Step& step : steps) {
         Press(step.key);
@@ -144,6 +145,43 @@ TEST_F(FocusNavigationTest, OnlyControlsATapCouldReachTakeTheFocus) {
     EXPECT_TRUE(clicks.empty());
     Press(KeyCode::Return);
     EXPECT_EQ(clicks, std::vector<std::string>{"Ok"});
+}
+
+TEST_F(FocusNavigationTest, AnOpenScopeTakesTheFocusOnItsMainControlKeepsItAndGivesItBack) {
+    engine::GameObject& dialog = UiTestScene::Panel(scene.canvas, "Dialog", {0, 0, 1080, 1920});
+    AddButton("Info", {100.f, 900.f, 280.f, 120.f}, &dialog);
+    engine::Button& ok = AddButton("Ok", {600.f, 900.f, 280.f, 120.f}, &dialog);
+    dialog.AddComponent<engine::FocusScope>().SetMainControls({&ok});
+    dialog.SetActive(false);
+    scene.runtime.Step(0.f);
+    Press(KeyCode::Tab);
+    Press(KeyCode::Tab);
+    ASSERT_EQ(Focused(), "B");
+
+    dialog.SetActive(true);
+    scene.runtime.Step(0.f);
+    Press(KeyCode::Return);  // on Ok at once: the dialog took the focus when it opened
+    EXPECT_EQ(clicks, std::vector<std::string>{"Ok"});
+    for (int press = 0; press < 3; ++press) {
+        Press(KeyCode::Tab);
+        EXPECT_TRUE(Focused() == "Info" || Focused() == "Ok") << Focused();
+    }
+    dialog.SetActive(false);
+    EXPECT_EQ(Focused(), "B");  // back where it was
+    EXPECT_TRUE(FocusRing::isShown());
+
+    // With the control it came from gone, the ring waits for the next key.
+    dialog.SetActive(true);
+    scene.runtime.Step(0.f);
+    Press(KeyCode::Tab);
+    b->gameObject().SetActive(false);
+    dialog.SetActive(false);
+    EXPECT_EQ(Focused(), "none");
+    EXPECT_FALSE(FocusRing::isShown());
+    clicks.clear();
+    Press(KeyCode::Return);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(Focused(), "A");
 }
 
 TEST_F(FocusNavigationTest, EnterAndSpacePressTheFocusedControl) {
@@ -201,13 +239,12 @@ TEST_F(FocusNavigationTest, AControlScrolledOutOfSightIsReachedAndScrolledIntoVi
     scroll.SetContent(&contentRect);
     scene.runtime.Step(0.f);
 
-    EXPECT_EQ(FocusableNames(),
-              (std::vector<std::string>{"A", "B", "C", "D", "Row0", "Row1", "Row2", "Row3",
-                                        "Row4"}));
+    EXPECT_EQ(FocusableNames(), (std::vector<std::string>{"A", "B", "C", "D", "Row0", "Row1",
+                                                          "Row2", "Row3", "Row4"}));
     Press({KeyCode::LeftShift, KeyCode::Tab});
     EXPECT_EQ(Focused(), "Row4");
-    const engine::RectF row = engine::RectTransform::Of(FocusRing::focused()->gameObject())
-                                  .GetCanvasRect();
+    const engine::RectF row =
+        engine::RectTransform::Of(FocusRing::focused()->gameObject()).GetCanvasRect();
     EXPECT_GE(row.y, 800.f);
     EXPECT_LE(row.Bottom(), 1200.f);
     Press(KeyCode::Return);

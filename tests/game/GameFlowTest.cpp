@@ -264,14 +264,15 @@ TEST_F(GameFlowTest, QuitWhileTheRoundOverDialogIsUpDoesNotScoreTheQuestionTwice
     ExpectStats({1, 0, 0, 1, 1, 0, 4});
 }
 
-TEST_F(GameFlowTest, BackOpensTheLeaveConfirmationAndNoGoesOnPlaying) {
+TEST_F(GameFlowTest, BackOpensTheLeaveConfirmationAndBackOrNoGoesOnPlaying) {
     GamePlayer player(QuizDatabase::Fixture);
     testing::StoreSettings({});
     ASSERT_TRUE(player.Start(GameStart::Request::Free()));
     player.driver->PressBack();
     EXPECT_TRUE(player.driver->IsVisible(testing::SURE_DIALOG));
-    player.driver->PressBack();  // again while open: still the one dialog
-    EXPECT_TRUE(player.driver->IsVisible(testing::SURE_DIALOG));
+    player.driver->PressBack();  // again while open: answered with no
+    EXPECT_FALSE(player.driver->IsVisible(testing::SURE_DIALOG));
+    player.driver->PressBack();
     ASSERT_TRUE(player.driver->Tap(testing::SURE_NO));
     EXPECT_FALSE(player.driver->IsVisible(testing::SURE_DIALOG));
     EXPECT_EQ(player.state().playState, KSVGameState::PlayState::STATE_RUNNING);

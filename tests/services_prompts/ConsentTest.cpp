@@ -8,6 +8,8 @@
 
 #include "PromptsPlayer.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/FocusRing.h"
+#include "engine/ui/Selectable.h"
 #include "menus/StoreLinks.h"
 #include "services/consent/ATTrackingController.h"
 #include "services/consent/PrivatePolicyManager.h"
@@ -121,6 +123,21 @@ TEST_F(Consent, EachAnswerIsStoredTellsTheSubscribersAndHoldsAtTheNextStart) {
         EXPECT_EQ(RequestValue(), c.request);
         testing::ClearHooks();
     }
+}
+
+TEST_F(Consent, WithTheKeysTheDialogStartsOnNoSoEnterAloneNeverConsents) {
+    MenuPlayer player(PromptsSetup());
+    ASSERT_TRUE(player.started);
+    player.driver->Step(3);
+    ASSERT_TRUE(player.driver->IsVisible(CONSENT_DIALOG));
+    player.driver->PressKey(engine::KeyCode::Tab);  // shows where the focus is
+    const engine::Selectable* focused = engine::FocusRing::focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(&focused->gameObject(), player.driver->Find(CONSENT_NO));
+    player.driver->PressKey(engine::KeyCode::Return);
+    EXPECT_FALSE(player.driver->IsVisible(CONSENT_DIALOG));
+    EXPECT_EQ(PlayerPrefs::GetInt("nonPersonalisedAdsEnabled", -1), 1);
+    EXPECT_EQ(RequestValue(), "1");
 }
 
 TEST_F(Consent, AChoiceMadeOnlyOnThePrivacyScreenStopsTheDialog) {

@@ -37,7 +37,19 @@ void LevelReport::Print(const QuizSource& source, const std::vector<bool>& activ
             needs = "level " + std::to_string(need->level) + " asks " +
                     std::to_string(need->questions) + " questions of " +
                     std::to_string(need->answers) + " answers: ";
-            needs += count.active < need->questions ? "SHORT" : "ok";
+            const int spare = count.active - need->questions;
+            needs += spare < 0              ? "SHORT"
+                     : spare < LEVEL_MARGIN ? "THIN, " + std::to_string(spare) + " to spare"
+                                            : "ok, " + std::to_string(spare) + " to spare";
+            if (spare >= 0 && spare < LEVEL_MARGIN) {
+                // A level drawing nearly all of its category repeats the same persons.
+                diagnostics.Fault(strict, category.where, "id",
+                                  "category " + std::to_string(category.id) + " has " +
+                                      std::to_string(count.active) + " active persons, level " +
+                                      std::to_string(need->level) + " asks " +
+                                      std::to_string(need->questions) + ": keep " +
+                                      std::to_string(LEVEL_MARGIN) + " more than it asks");
+            }
             if (count.active < need->questions) {
                 diagnostics.Fault(strict, category.where, "id",
                                   "category " + std::to_string(category.id) + " has " +

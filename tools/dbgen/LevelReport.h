@@ -19,7 +19,8 @@ struct LevelNeed {
 
 // Prints, per category, how many persons are active and what its level needs, so a content
 // change that starves a level shows at build time. Shortfalls are warnings, or errors when
-// strict (the content check).
+// strict (the content check); so is a category with fewer than LEVEL_MARGIN persons to spare,
+// reported thin.
 class LevelReport {
 public:
     static constexpr std::array<LevelNeed, 8> LEVEL_NEEDS = {{{1, 5, 4},
@@ -30,6 +31,8 @@ public:
                                                               {6, 15, 4},
                                                               {7, 15, 6},
                                                               {8, 20, 6}}};
+    // Persons a category keeps beyond what its level asks, so one game does not use them all.
+    static constexpr int LEVEL_MARGIN = 5;
     static constexpr int FREE_GAME_MAX_QUESTIONS = 50;
     static constexpr int MAX_ANSWERS = 6;
 
