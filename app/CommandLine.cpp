@@ -79,6 +79,8 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             options.showHelp = true;
         } else if (arg == "--version") {
             options.showVersion = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--quit-when-shown") {
@@ -116,6 +118,8 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         } else if (arg == "--screenshots") {
             ok = value(options.screenshotsDir) && !options.screenshotsDir.empty();
             options.headless = true;
+        } else if (arg == "--screenshot-tool") {
+            options.screenshotTool = true;
         } else if (arg == "--screenshot-languages") {
             std::string list;
             // A name the game does not know would silently draw another language.
@@ -149,6 +153,12 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (!options.scriptFile.empty() && !options.headless) {
         return {std::nullopt, "--script runs only with --headless"};
+    }
+    if (options.screenshotTool && !options.screenshotsDir.empty()) {
+        return {std::nullopt, "--screenshot-tool and --screenshots exclude each other"};
+    }
+    if (options.verbose && !options.showVersion) {
+        return {std::nullopt, "--verbose goes with --version"};
     }
     if (options.soakGames > 0 && (!options.headless || !options.scriptFile.empty())) {
         return {std::nullopt, "--soak runs only with --headless and without --script"};
@@ -214,7 +224,15 @@ std::string UsageText(std::string_view programName) {
         "  --screenshot-languages ENGLISH,POLISH ...   only these GameLanguages names\n"
         "  --screenshot-sizes WxH,WxH ...              only these resolutions\n"
         "  --screenshot-screens MainMenuScene,...      only these screens\n"
+        "  --screenshot-tool the game with the screenshot tool and its control panel (the\n"
+        "                    PNG corner button): K/L resolution, comma/full stop language,\n"
+        "                    P picture, U all resolutions, J all languages, Y both; pictures\n"
+        "                    under the data folder's Screenshots folder (--screenshot-languages\n"
+        "                    and --screenshot-sizes choose the lists)\n"
         "  --version         print the version and exit\n"
+        "  --verbose         with --version: also the build's settings (store, privacy and\n"
+        "                    support addresses, leaderboard and advert identifiers) by the\n"
+        "                    CMake variables that set them\n"
         "  -h, --help        print this text and exit\n"
         "In the window: Tab, Shift+Tab and the arrow keys move the focus, Enter or Space\n"
         "press, Escape is Back, 1 to 6 pick an answer, F11 switches full screen.\n",

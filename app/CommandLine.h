@@ -37,14 +37,16 @@ struct Options {
     std::vector<std::string> screenshotLanguages;  // GameLanguages names; empty: all
     std::vector<StoreSize> screenshotSizes;        // empty: the store resolutions
     std::vector<std::string> screenshotScreens;    // scene names; empty: every screen
-    std::string adFill = "always";                 // how often the advert stand-in has an advert
-    bool adTestMode = false;     // the advert SDK's test units in place of the game's own
-    bool sizeGiven = false;      // --size was on the command line
-    bool quitWhenShown = false;  // quit once the first screen is shown (start-up timing)
+    bool screenshotTool = false;    // the game with the keyboard-driven tool and its panel
+    std::string adFill = "always";  // how often the advert stand-in has an advert
+    bool adTestMode = false;        // the advert SDK's test units in place of the game's own
+    bool sizeGiven = false;         // --size was on the command line
+    bool quitWhenShown = false;     // quit once the first screen is shown (start-up timing)
     // The window's renderer; unset: KESTROVA_RENDERER from the environment, else auto.
     std::optional<engine::RendererChoice> renderer;
     bool showHelp = false;
     bool showVersion = false;
+    bool verbose = false;        // with --version: the build's settings too
     int soakGames = 0;           // headless: a random player plays this many games
     std::uint32_t seed = 1;      // the random player's seed
     bool checkProgress = false;  // load the store, check the stored progress, exit

@@ -1,6 +1,7 @@
 #include "app/StoreScreens.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 
 #include "core/KSVGameState.h"
@@ -14,10 +15,13 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/KSVGameSceneController.h"
+#include "menus/KSVMainMenuSceneController.h"
 #include "screens/KSVSceneLoader.h"
 #include "screens/KSVSceneLoadingHelper.h"
+#include "screens/gallery/KSVGallerySceneController.h"
 #include "screens/summary/KSVSummarySceneController.h"
 
 namespace Kestrova::App {
@@ -34,6 +38,7 @@ constexpr int SETTLE_FRAMES = 20;
 const std::string GAME_CANVAS = "GameScene/GameCanvas/";
 const std::string ANSWER_BUTTON = GAME_CANVAS + "BottomBar/AnswerPulse/AnswerButton";
 const std::string ROUND_OVER = GAME_CANVAS + "RoundOverDialog/Card/";
+const std::string CONSENT_DIALOG = "MainMenuScene/MainMenuCanvas/PrivatePolicyDialog";
 
 std::string ActiveSceneName() {
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();
@@ -41,7 +46,9 @@ std::string ActiveSceneName() {
 }
 
 bool StepUntilShown(engine::testing::HeadlessDriver& driver, std::string_view sceneName) {
-    for (int frame = 0; frame < MAX_SHOW_FRAMES; ++frame) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int frame = 0; frame < MAX_SHOW_FRAMES || std::chrono::steady_clock::now() < deadline;
+         ++frame) {
         const KSVSceneLoader* loader = KSVSceneLoader::FindInstance();
         if (loader != nullptr && !loader->isLoading() && ActiveSceneName() == sceneName) {
             driver.Step(SETTLE_FRAMES);
@@ -51,6 +58,23 @@ bool StepUntilShown(engine::testing::HeadlessDriver& driver, std::string_view sc
     }
     engine::Debug::LogError("kestrova: the screen " + std::string(sceneName) + " did not come");
     return false;
+}
+
+// A fresh data folder asks for consent on the main menu; a player answers before going on.
+// "No" keeps adverts non-personalised, the choice that asks nothing of the player.
+bool AnswerConsentDialog(engine::testing::HeadlessDriver& driver) {
+    if (!driver.IsVisible(CONSENT_DIALOG)) {
+        return true;
+    }
+    if (!driver.Tap(CONSENT_DIALOG + "/Card/NoButton")) {
+        engine::Debug::LogError("kestrova: the consent dialog could not be answered");
+        return false;
+    }
+    for (int frame = 0; frame < MAX_SHOW_FRAMES && driver.IsVisible(CONSENT_DIALOG); ++frame) {
+        driver.Step();
+    }
+    driver.Step(SETTLE_FRAMES);
+    return !driver.IsVisible(CONSENT_DIALOG);
 }
 
 KSVGameState* RunningGame() {
@@ -109,6 +133,64 @@ bool PlayToSummary(engine::testing::HeadlessDriver& driver) {
     }
 }
 
+// The screens the main menu opens, with the menu's own operation for each: some do more than
+// switch (the gallery reads its persons, the more-games screen lists its games).
+using MenuOperation = void (KSVMainMenuSceneController::*)();
+struct MenuEntry {
+    std::string_view scene;
+    MenuOperation open;
+};
+constexpr MenuEntry MENU_ENTRIES[] = {
+    {Nav::CATEGORY_SCENE, &KSVMainMenuSceneController::GoToCategoryScene},
+    {Nav::SETTINGS_SCENE, &KSVMainMenuSceneController::GoToSettingsScene},
+    {Nav::STATISTICS_SCENE, &KSVMainMenuSceneController::GoToStatsScene},
+    {Nav::ABOUT_SCENE, &KSVMainMenuSceneController::GoToAboutScene},
+    {Nav::GALLERY_SCENE, &KSVMainMenuSceneController::GoToGalleryScene},
+    {Nav::MORE_GAMES_SCENE, &KSVMainMenuSceneController::GoToMoreGamesScene},
+};
+
+bool ShowMainMenu(engine::testing::HeadlessDriver& driver) {
+    const engine::Scene* menu = engine::SceneManager::GetSceneByName(Nav::MAIN_MENU_SCENE);
+    if (menu == nullptr || !menu->isLoaded()) {
+        Nav::LoadMenuScenes();  // as the summary's way back does after a game
+    } else if (ActiveSceneName() != Nav::MAIN_MENU_SCENE) {
+        Nav::SwitchTo(Nav::MAIN_MENU_SCENE);
+    }
+    return StepUntilShown(driver, Nav::MAIN_MENU_SCENE) && AnswerConsentDialog(driver);
+}
+
+// From the main menu, as its button does.
+bool OpenFromMainMenu(engine::testing::HeadlessDriver& driver, const MenuEntry& entry) {
+    if (!ShowMainMenu(driver)) {
+        return false;
+    }
+    KSVMainMenuSceneController* menu = KSVMainMenuSceneController::FindInstance();
+    if (menu == nullptr) {
+        engine::Debug::LogError("kestrova: the main menu's controller is not there");
+        return false;
+    }
+    (menu->*entry.open)();
+    return StepUntilShown(driver, entry.scene);
+}
+
+// The gallery reads its persons on a worker thread; its rows are filled when they come.
+bool WaitForGallery(engine::testing::HeadlessDriver& driver) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        const KSVGallerySceneController* gallery = KSVGallerySceneController::FindInstance();
+        if (gallery != nullptr && gallery->counterPageText != nullptr &&
+            !gallery->counterPageText->text().empty()) {
+            driver.Step(SETTLE_FRAMES);
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            engine::Debug::LogError("kestrova: the gallery's persons did not come");
+            return false;
+        }
+        driver.Step();
+    }
+}
+
 // The summary's details button, which hands the game over to the details screen.
 bool OpenDetails(engine::testing::HeadlessDriver& driver) {
     const KSVSummarySceneController* summary = KSVSummarySceneController::FindInstance();
@@ -146,6 +228,23 @@ bool IsGameStoreScreen(const std::string& sceneName) {
 bool ShowStoreScreen(engine::testing::HeadlessDriver& driver, const std::string& sceneName) {
     if (sceneName == Nav::GAME_SCENE) {
         return StartFreeGame(driver);
+    }
+    if (sceneName == Nav::MAIN_MENU_SCENE) {
+        return ShowMainMenu(driver);
+    }
+    for (const MenuEntry& entry : MENU_ENTRIES) {
+        if (entry.scene == sceneName) {
+            return OpenFromMainMenu(driver, entry) &&
+                   (sceneName != Nav::GALLERY_SCENE || WaitForGallery(driver));
+        }
+    }
+    if (sceneName == Nav::PRIVACY_POLICY_SCENE) {
+        // From the settings screen's privacy button.
+        if (!OpenFromMainMenu(driver, MENU_ENTRIES[1])) {
+            return false;
+        }
+        Nav::ToPrivacyPolicyScene();
+        return StepUntilShown(driver, sceneName);
     }
     if (ActiveSceneName() == sceneName) {
         driver.Step(SETTLE_FRAMES);

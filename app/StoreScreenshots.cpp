@@ -6,6 +6,8 @@
 
 #include "app/CommandLine.h"
 #include "app/SceneRegistry.h"
+#include "app/ScreenshotTool.h"
+#include "app/StoreScreenChecks.h"
 #include "app/StoreScreens.h"
 #include "core/GameLanguages.h"
 #include "engine/core/GameObject.h"
@@ -29,28 +31,16 @@ constexpr double MAX_SECONDS_PER_PICTURE = 10.0;
 constexpr int MAX_FIRST_SCREEN_FRAMES = 600;
 constexpr int MAX_IDLE_WAIT_FRAMES = 300;
 
-// Every object with translations relabels at once, as with the settings screen's changer.
-const std::vector<std::string> LANGUAGE_RECEIVERS{"TranslationApplyScript"};
-
 struct Progress {
     int done = 0;
     int total = 0;
     int failed = 0;
 };
 
-ScreenshotScript& AddTool(const Options& options, const std::vector<StoreSize>& sizes,
-                          const std::vector<std::string>& languages, Progress& progress) {
-    engine::GameObject& host = engine::GameObject::Create("ScreenshotTool");
-    auto& tool = host.AddComponent<ScreenshotScript>();
+ScreenshotScript& AddTool(const Options& options, Progress& progress) {
+    ScreenshotScript& tool = AddScreenshotTool(options);
     tool.screenshotSaveFolder = std::filesystem::absolute(options.screenshotsDir).string();
     tool.saveRelativePath = false;
-    for (const StoreSize& size : sizes) {
-        tool.screenSizes.push_back(
-            {static_cast<float>(size.width), static_cast<float>(size.height)});
-    }
-    tool.languageNames = languages;
-    tool.onLangChangeObjects = LANGUAGE_RECEIVERS;
-    tool.objAdressType = ObjAdressType::compName;
     tool.controlPanelEnabled = false;
     tool.timeAutoInterval = STEP_INTERVAL_SECONDS;
     tool.onCaptureFinished = [&progress](const std::filesystem::path& file, bool written) {
@@ -96,16 +86,25 @@ bool RunTool(engine::testing::HeadlessDriver& driver, ScreenshotScript& tool, bo
     return false;
 }
 
-// Shows each screen and takes its pictures with the tool's run flag; the screens that did not
-// come or whose run did not end are counted in `missing`.
+// Shows each screen the player's way, checks that it shows what a player sees in the tool's
+// language, and takes its pictures at every resolution; the screens that did not come, failed
+// a check or whose run did not end are counted in `missing`.
 void ShootScreens(engine::testing::HeadlessDriver& driver, ScreenshotScript& tool,
-                  const std::vector<std::string>& screens, bool& flag, int pictures, int& missing) {
+                  const std::vector<std::string>& screens, int pictures, int& missing) {
+    const std::string language = tool.GetCurrentLanguageName();
     for (const std::string& screen : screens) {
-        std::printf("screen %s %s\n", screen.c_str(), tool.GetCurrentLanguageName().c_str());
+        std::printf("screen %s %s\n", screen.c_str(), language.c_str());
         if (!ShowStoreScreen(driver, screen)) {
             std::printf("FAILED: the screen %s did not come\n", screen.c_str());
             ++missing;
-        } else if (!RunTool(driver, tool, flag, pictures)) {
+            continue;
+        }
+        const std::vector<std::string> faults = CheckStoreScreen(driver, screen);
+        for (const std::string& fault : faults) {
+            std::printf("FAILED: %s %s: %s\n", screen.c_str(), language.c_str(), fault.c_str());
+        }
+        missing += faults.empty() ? 0 : 1;
+        if (!RunTool(driver, tool, tool.inputTakeAllScreenshots, pictures)) {
             std::printf("FAILED: the pictures of %s did not finish\n", screen.c_str());
             ++missing;
         }
@@ -113,18 +112,6 @@ void ShootScreens(engine::testing::HeadlessDriver& driver, ScreenshotScript& too
 }
 
 }  // namespace
-
-std::vector<StoreSize> DefaultStoreSizes() {
-    return {{540, 960}, {1080, 1920}, {1536, 2048}};
-}
-
-std::vector<std::string> DefaultStoreLanguages() {
-    std::vector<std::string> names;
-    for (std::int32_t value = 0; value < GAME_LANGUAGES_COUNT; ++value) {
-        names.emplace_back(ToString(static_cast<GameLanguages>(value)));
-    }
-    return names;
-}
 
 int RunStoreScreenshots(const Options& options) {
     const std::vector<std::string> screens =
@@ -154,22 +141,15 @@ int RunStoreScreenshots(const Options& options) {
         engine::Debug::LogError("kestrova: the main menu did not load");
         return 1;
     }
-    ScreenshotScript& tool = AddTool(options, sizes, languages, progress);
+    ScreenshotScript& tool = AddTool(options, progress);
     driver->Step();
-    std::vector<std::string> menuScreens;
-    std::vector<std::string> gameScreens;
-    for (const std::string& screen : screens) {
-        (IsGameStoreScreen(screen) ? gameScreens : menuScreens).push_back(screen);
-    }
     int missing = 0;
-    // Every language at every resolution on each menu screen; then, language by language, a
-    // game of its own with its screens at every resolution.
-    ShootScreens(*driver, tool, menuScreens, tool.inputTakeUltScreenshots, perScreen, missing);
+    // Language by language, as a player who switched it: every screen the player's way in (a
+    // game of its own for the game's screens), at every resolution.
     const auto sizeCount = static_cast<int>(sizes.size());
-    for (std::size_t language = 0; language < languages.size() && !gameScreens.empty();
-         ++language) {
+    for (std::size_t language = 0; language < languages.size(); ++language) {
         tool.SwitchLanguage(static_cast<std::int32_t>(language));
-        ShootScreens(*driver, tool, gameScreens, tool.inputTakeAllScreenshots, sizeCount, missing);
+        ShootScreens(*driver, tool, screens, sizeCount, missing);
     }
     std::printf("%d of %d pictures saved, %d failed, %d screen runs missing\n",
                 progress.done - progress.failed, progress.total, progress.failed, missing);

@@ -3,18 +3,9 @@
 // language at every store resolution on each screen of StoreScreenNames(), one picture per
 // combination under the folder given, with a progress line per picture on stdout.
 
-#include <string>
-#include <vector>
-
 namespace Kestrova::App {
 
 struct Options;
-struct StoreSize;
-
-// The store resolutions: phone, large phone, tablet.
-std::vector<StoreSize> DefaultStoreSizes();
-// Every GameLanguages name, AUTO (the device's language) first.
-std::vector<std::string> DefaultStoreLanguages();
 
 // The options' languages, sizes and screens stand for all when empty. 0 when every picture was
 // written; 1 when a screen did not come or a capture failed.

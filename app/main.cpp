@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/GameServices.h"
 #include "app/SceneRegistry.h"
+#include "app/ScreenshotTool.h"
 #include "app/SoakRun.h"
 #include "app/StoreScreenshots.h"
 #include "app/WindowSizeStore.h"
@@ -21,6 +23,7 @@
 #include "engine/testing/ScriptRunner.h"
 #include "engine/testing/WindowLoop.h"
 #include "menus/NoPortraitsNotice.h"
+#include "menus/StoreLinks.h"
 #include "screens/LoadingScene.h"
 #include "services/adverts/AdMobManager.h"
 
@@ -59,14 +62,29 @@ engine::testing::EngineOptions EngineOptionsFrom(const Options& options) {
     return engine;
 }
 
+// "  NAME = value" a line, for --version --verbose.
+std::string BuildSettingsText() {
+    std::string text = "build settings:\n";
+    for (const Kestrova::BuildSetting& setting : Kestrova::BuildSettings()) {
+        text += "  " + setting.name + " = " + std::string(setting.value) + "\n";
+    }
+    return text;
+}
+
 int RunHeadless(const Options& options) {
     auto driver = engine::testing::HeadlessDriver::Start(EngineOptionsFrom(options));
     if (driver == nullptr) {
         return 1;
     }
     Kestrova::App::RegisterScenes(options.language);
-    if (!Kestrova::App::StartFirstScreen(options) ||
-        !Kestrova::App::WaitForFirstScene(*driver, options)) {
+    if (!Kestrova::App::StartFirstScreen(options)) {
+        engine::Debug::LogError("kestrova: the first scene did not load");
+        return 1;
+    }
+    if (options.screenshotTool) {
+        Kestrova::App::AddScreenshotToolWithPanel(options);  // as in the window
+    }
+    if (!Kestrova::App::WaitForFirstScene(*driver, options)) {
         engine::Debug::LogError("kestrova: the first scene did not load");
         return 1;
     }
@@ -99,7 +117,13 @@ int RunWindow(const Options& options) {
     };
     loop.onEngineStarted = [&options] {
         Kestrova::App::RegisterScenes(options.language);
-        return Kestrova::App::StartFirstScreen(options);
+        if (!Kestrova::App::StartFirstScreen(options)) {
+            return false;
+        }
+        if (options.screenshotTool) {
+            Kestrova::App::AddScreenshotToolWithPanel(options);
+        }
+        return true;
     };
     if (options.quitWhenShown) {
         loop.quitWhen = [&options] { return Kestrova::App::FirstSceneShown(options); };
@@ -126,6 +150,9 @@ int main(int argc, char** argv) {
     if (options.showVersion) {
         const std::string_view version = engine::Application::version();
         std::printf("kestrova %.*s\n", static_cast<int>(version.size()), version.data());
+        if (options.verbose) {
+            std::printf("%s", BuildSettingsText().c_str());
+        }
         return 0;
     }
     auto services = std::make_unique<Kestrova::App::GameServices>(options.dataDir);

@@ -9,6 +9,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool
     desktop-file-utils appstream
+    xdg-utils
     python3-pil
 )
 missing=()

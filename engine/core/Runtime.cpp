@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ bool Runtime::Exists() {
 
 void Runtime::Step(float unscaledDeltaSeconds) {
     clock_.Advance(unscaledDeltaSeconds);
+    Application::DeliverLinkOutcomes();
     AdvanceLoads();
     RunStarts();
     RunUpdates();

@@ -13,7 +13,6 @@
 #include "engine/platform/Format.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/StorageProblems.h"
-#include "engine/platform/detail/Address.h"
 
 namespace engine {
 
@@ -25,7 +24,6 @@ constexpr std::string_view BUILD_ASSETS_FOLDER = KESTROVA_DEFAULT_ASSETS_DIR;
 constexpr std::string_view INSTALLED_ASSETS_FOLDER = KESTROVA_INSTALLED_ASSETS_DIR;
 constexpr std::string_view ASSETS_FROM_PROGRAM = KESTROVA_ASSETS_FROM_PROGRAM;
 constexpr std::string_view DATA_FOLDER_NAME = "kestrova";
-constexpr std::string_view DEFAULT_URL_OPENER = "xdg-open";
 
 struct ApplicationState {
     std::mutex mutex;
@@ -34,7 +32,6 @@ struct ApplicationState {
     std::filesystem::path preparedDataFolder;  // last folder created (or tried)
     std::optional<SystemLanguage> languageOverride;
     std::optional<RuntimePlatform> platformOverride;
-    std::string urlOpener{DEFAULT_URL_OPENER};
     std::atomic<bool> quitRequested{false};
 };
 
@@ -214,35 +211,6 @@ bool Application::IsQuitRequested() {
 
 void Application::ClearQuitRequest() {
     State().quitRequested = false;
-}
-
-bool Application::OpenURL(std::string_view url) {
-    if (!detail::HasScheme(url)) {
-        Debug::LogWarning(
-            Format("Application: OpenURL refused \"{0}\": not an address with a scheme", url));
-        return false;
-    }
-    std::string opener;
-    {
-        ApplicationState& state = State();
-        std::lock_guard lock(state.mutex);
-        opener = state.urlOpener;
-    }
-    std::string error;
-    if (!platform::OpenExternal(std::string(url), opener, error)) {
-        Debug::LogError(Format("Application: OpenURL failed for \"{0}\": {1}", url, error));
-        return false;
-    }
-    if (!error.empty()) {
-        Debug::LogWarning(Format("Application: OpenURL: {0}", error));
-    }
-    return true;
-}
-
-void Application::SetUrlOpener(std::string program) {
-    ApplicationState& state = State();
-    std::lock_guard lock(state.mutex);
-    state.urlOpener = program.empty() ? std::string(DEFAULT_URL_OPENER) : std::move(program);
 }
 
 }  // namespace engine

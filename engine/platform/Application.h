@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/platform/LinkOpener.h"
 #include "engine/platform/RuntimePlatform.h"
 #include "engine/platform/SystemLanguage.h"
 
@@ -43,13 +46,24 @@ public:
     static bool IsQuitRequested();
     static void ClearQuitRequest();
 
-    // Hands `url` to the desktop opener as one argument (no shell) and returns at once; the
-    // opener is reaped in the background. An address without a scheme ("name:") is refused
-    // with a warning, so nothing can pass as an option of the opener. False when refused or
-    // the opener cannot start (logged).
-    static bool OpenURL(std::string_view url);
-    // The opener program, searched in PATH ("xdg-open" by default; empty goes back to it).
+    // Hands `url` to the platform's link opener and returns at once. An address without a
+    // scheme ("name:") is refused with a warning, so nothing can pass as an option of the
+    // opener. The outcome comes later on the main thread (DeliverLinkOutcomes): first to the
+    // failure listener when it is not Opened, then to `done`. Returns false when refused.
+    using LinkDone = std::function<void(LinkOutcome outcome)>;
+    static bool OpenURL(std::string_view url, LinkDone done = {});
+    // The desktop opener's program, searched in PATH ("xdg-open" by default; empty goes back
+    // to it). Installs the desktop opener in place of one set by SetLinkOpener.
     static void SetUrlOpener(std::string program);
+    // Another platform's opener (a web build's, a test's); null goes back to the desktop's.
+    static void SetLinkOpener(std::shared_ptr<LinkOpener> opener);
+    // Told of every address that could not be opened, before its own `done` (the game shows
+    // the player a message). Empty: nobody is told.
+    using LinkFailureListener = std::function<void(std::string_view url, LinkOutcome outcome)>;
+    static void SetLinkFailureListener(LinkFailureListener listener);
+    // Runs the outcomes that have come in since the last call. Main thread: the frame loop
+    // calls it at the start of every frame.
+    static void DeliverLinkOutcomes();
 };
 
 }  // namespace engine

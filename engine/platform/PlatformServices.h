@@ -12,9 +12,8 @@ namespace engine::platform {
 // language ("pl-PL") on the web; empty when there is none.
 std::string SystemLocaleName();
 
-// Hands an address with a scheme to the system: the opener program on the desktop (no shell),
-// a new tab or the mail app on the web. False with the reason in `error`; a warning that did not
-// stop it is also left in `error`.
+// The web's hand-over of an address with a scheme: a new tab, or the mail app for mailto:.
+// False with the reason in `error`. (The desktop runs its opener program, DesktopLinkOpener.)
 bool OpenExternal(const std::string& url, const std::string& opener, std::string& error);
 
 // The platform's own clipboard writer where the window layer has none (the web); empty where the

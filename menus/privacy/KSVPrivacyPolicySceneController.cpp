@@ -1,5 +1,6 @@
 #include "menus/privacy/KSVPrivacyPolicySceneController.h"
 
+#include <functional>
 #include <string>
 
 #include "core/PrefsValues.h"
@@ -32,7 +33,15 @@ void OpenLink(std::string_view link) {
     engine::Application::OpenURL(link);
 }
 
+constexpr std::string_view ON_LANGUAGE_CHANGE = "OnLanguageChange";
+
 }  // namespace
+
+KSVPrivacyPolicySceneController::KSVPrivacyPolicySceneController() {
+    // A language changed while the screen is shown relabels it too, the consent text included.
+    RegisterMessage(std::string(ON_LANGUAGE_CHANGE),
+                    std::function<void()>([this] { OnLanguageChange(); }));
+}
 
 void KSVPrivacyPolicySceneController::Start() {
     FillCounter();

@@ -33,6 +33,8 @@ public:
     static constexpr int PERSONALISED_ADS_OFF_INDEX = 0;
     static constexpr int PERSONALISED_ADS_ON_INDEX = 1;
 
+    KSVPrivacyPolicySceneController();
+
     // --- Fields, set with the screen ---
     CounterPanel* personalisedAdsCounterPanel = nullptr;
     engine::Text* privacyPolicyDescText = nullptr;

@@ -1,5 +1,7 @@
 #include "services/device/DesktopPlatformHelper.h"
 
+#include <utility>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/PercentEncoding.h"
@@ -35,7 +37,8 @@ std::string DesktopPlatformHelper::MailtoAddress(std::string_view address, std::
                           engine::PercentEncode(subject), engine::PercentEncode(body));
 }
 
-bool DesktopPlatformHelper::OpenCleanMailbox(std::string_view appName, std::string_view mailMsg) {
+void DesktopPlatformHelper::OpenCleanMailbox(std::string_view appName, std::string_view mailMsg,
+                                             std::function<void(bool handedOn)> handedOn) {
     const std::string name(appName.empty() ? engine::Application::productName() : appName);
     const std::string game = engine::Format("{0} {1}", name, engine::Application::version());
     std::string body(mailMsg);
@@ -43,7 +46,12 @@ bool DesktopPlatformHelper::OpenCleanMailbox(std::string_view appName, std::stri
     body += LINE_BREAK;
     body += engine::Format("-- {0}{1} ({2}, {3})", LINE_BREAK, game, LanguageCode(),
                            engine::ToString(engine::Application::platform()));
-    return engine::Application::OpenURL(MailtoAddress(SUPPORT_MAIL_ADDRESS, game, body));
+    engine::Application::OpenURL(MailtoAddress(SUPPORT_MAIL_ADDRESS, game, body),
+                                 [handedOn = std::move(handedOn)](engine::LinkOutcome outcome) {
+                                     if (handedOn) {
+                                         handedOn(outcome == engine::LinkOutcome::Opened);
+                                     }
+                                 });
 }
 
 bool DesktopPlatformHelper::LoadSite(std::string_view url) {

@@ -5,6 +5,7 @@
 // read. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,10 @@ public:
     static std::string MailtoAddress(std::string_view address, std::string_view subject,
                                      std::string_view body);
     // The subject names the game and its version; the body is the message and, under it, the
-    // game's version and language for the maker's reply. False when the opener cannot start.
-    static bool OpenCleanMailbox(std::string_view appName, std::string_view mailMsg);
+    // game's version and language for the maker's reply. `handedOn` is told later, on the main
+    // thread, whether the desktop's opener said the mail program took it.
+    static void OpenCleanMailbox(std::string_view appName, std::string_view mailMsg,
+                                 std::function<void(bool handedOn)> handedOn);
     static bool LoadSite(std::string_view url);
     static std::int32_t GetPhoneVolume() { return NO_VOLUME; }
 };

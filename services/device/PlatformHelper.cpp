@@ -1,5 +1,7 @@
 #include "services/device/PlatformHelper.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/platform/Application.h"
@@ -9,6 +11,7 @@
 #include "screens/ManagerPlacement.h"
 #include "services/device/AndroidPlatformHelper.h"
 #include "services/device/DesktopPlatformHelper.h"
+#include "services/device/LinkFailureToast.h"
 #include "services/device/iOSPlatformHelper.h"
 #include "services/reports/ReportServices.h"
 
@@ -64,19 +67,20 @@ void PlatformHelper::OnDestroy() {
 void PlatformHelper::OpenCleanMailbox() {
     // The players' reports of wrong questions are the message; they are cleared only once the
     // mail was handed on.
-    OpenMailWithReports([this](std::string_view message) {
+    OpenMailWithReports([name = appName](std::string_view message, MailHandedOn handedOn) {
         switch (engine::Application::platform()) {
-            case engine::RuntimePlatform::Android:
-                if (AndroidPlatformHelper* android = AndroidPlatformHelper::Instance()) {
-                    return android->OpenCleanMailbox(message);
-                }
-                return false;
+            case engine::RuntimePlatform::Android: {
+                AndroidPlatformHelper* android = AndroidPlatformHelper::Instance();
+                handedOn(android != nullptr && android->OpenCleanMailbox(message));
+                return;
+            }
             case engine::RuntimePlatform::LinuxPlayer:
-                return DesktopPlatformHelper::OpenCleanMailbox(appName, message);
+                DesktopPlatformHelper::OpenCleanMailbox(name, message, std::move(handedOn));
+                return;
             case engine::RuntimePlatform::IPhonePlayer:
-                return false;
+                break;
         }
-        return false;
+        handedOn(false);
     });
 }
 
@@ -87,6 +91,7 @@ std::string PlatformHelper::GetMailFileName() const {
 }
 
 int InstallDeviceHelpers() {
+    LinkFailureToast::Install();
     return PlaceManagerWithScenes<PlatformHelper>(std::string(PlatformHelper::OBJECT_NAME),
                                                   PlatformHelper::AddTo);
 }

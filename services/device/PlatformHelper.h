@@ -50,7 +50,8 @@ protected:
 };
 
 // Adds a load step to the running engine that places the PlatformHelper with the first scene
-// that loads while there is none. Returns the step's id.
+// that loads while there is none, and starts the toast for links that could not be opened.
+// Returns the step's id.
 int InstallDeviceHelpers();
 
 }  // namespace Kestrova

@@ -1,5 +1,8 @@
 #include "services/reports/ReportServices.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "game/GameScreenHooks.h"
@@ -25,6 +28,29 @@ bool KeepReport(const Dialogs::QuestionReport& report) {
     return QuestionReportFile::OfDataFolder().Append(withLanguage);
 }
 
+// The mail program's answer to a mail that carried `carried`, the first reports kept then.
+void MailAnswered(const std::vector<QuestionReportFile::Entry>& carried, bool handedOn) {
+    QuestionReportFile file = QuestionReportFile::OfDataFolder();
+    if (!handedOn) {
+        if (!carried.empty()) {
+            Debug::LogWarning(Format("{0}: the mail was not handed on; its {1} reports are kept",
+                                     QuestionReportFile::OWNER, carried.size()));
+        }
+        return;
+    }
+    if (carried.empty()) {
+        return;
+    }
+    const std::vector<QuestionReportFile::Entry> kept = file.Load();
+    if (kept.size() < carried.size() || !std::equal(carried.begin(), carried.end(), kept.begin())) {
+        return;  // an earlier mail of the same reports cleared them
+    }
+    if (file.RemoveFirst(carried.size())) {
+        Debug::Log(Format("{0}: {1} reports went with the mail, {2} are kept for the next one",
+                          QuestionReportFile::OWNER, carried.size(), kept.size() - carried.size()));
+    }
+}
+
 }  // namespace
 
 void InstallReportServices() {
@@ -35,23 +61,15 @@ void RemoveReportServices() {
     GameScreenHooks::Current().reportQuestion = nullptr;
 }
 
-bool OpenMailWithReports(const std::function<bool(std::string_view message)>& open) {
-    QuestionReportFile file = QuestionReportFile::OfDataFolder();
-    const std::vector<QuestionReportFile::Entry> entries = file.Load();
+void OpenMailWithReports(
+    const std::function<void(std::string_view message, MailHandedOn handedOn)>& open) {
+    const std::vector<QuestionReportFile::Entry> entries =
+        QuestionReportFile::OfDataFolder().Load();
     const ReportMail mail = ReportMail::Compose(entries);
-    if (!open(mail.text)) {
-        if (!entries.empty()) {
-            Debug::LogWarning(Format("{0}: the mail could not be opened; its {1} reports are kept",
-                                     QuestionReportFile::OWNER, entries.size()));
-        }
-        return false;
-    }
-    if (mail.included > 0 && file.RemoveFirst(mail.included)) {
-        Debug::Log(Format("{0}: {1} reports went with the mail, {2} are kept for the next one",
-                          QuestionReportFile::OWNER, mail.included,
-                          entries.size() - mail.included));
-    }
-    return true;
+    std::vector<QuestionReportFile::Entry> carried(
+        entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(mail.included));
+    open(mail.text,
+         [carried = std::move(carried)](bool handedOn) { MailAnswered(carried, handedOn); });
 }
 
 }  // namespace Kestrova

@@ -11,10 +11,13 @@ namespace Kestrova {
 void InstallReportServices();
 void RemoveReportServices();
 
-// Opens the support mail through `open` (true when the mail was handed on) with the kept
-// reports as its message (ReportMail: capped, the rest kept for the next mail). The reports the
-// mail carried are cleared only once `open` succeeded; a failed open keeps them all. Returns
-// what `open` returned.
-bool OpenMailWithReports(const std::function<bool(std::string_view message)>& open);
+// Opens the support mail through `open` with the kept reports as its message (ReportMail:
+// capped, the rest kept for the next mail). `open` answers later through its `handedOn`, true
+// only when the mail program said it took the mail; the reports the mail carried are cleared
+// only then (and only while they are still the first ones kept, so two mails of the same
+// reports clear them once). Any other answer keeps them all.
+using MailHandedOn = std::function<void(bool handedOn)>;
+void OpenMailWithReports(
+    const std::function<void(std::string_view message, MailHandedOn handedOn)>& open);
 
 }  // namespace Kestrova

@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgsCase{"ScreenshotLanguageUnknown",
                                 {"--screenshot-languages", "ENGLISH,CHINESE_SIMPLIFIED"}},
                     BadArgsCase{"RendererUnknown", {"--renderer", "opengl"}},
-                    BadArgsCase{"RendererWithoutValue", {"--renderer"}}),
+                    BadArgsCase{"RendererWithoutValue", {"--renderer"}},
+                    BadArgsCase{"VerboseWithoutVersion", {"--verbose"}},
+                    BadArgsCase{"ToolAndStoreRun", {"--screenshot-tool", "--screenshots", "s"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ReadsADriverRun) {
@@ -71,6 +73,8 @@ TEST(CommandLine, TheHelpTextListsEveryOptionThatIsRead) {
         {"--screenshot-sizes", "540x960"},
         {"--screenshot-screens", "MainMenuScene"},
         {"--renderer", "software"},
+        {"--verbose", "--version"},
+        {"--screenshot-tool"},
     };
     const std::string usage = Kestrova::App::UsageText("kestrova");
     for (const auto& args : options) {

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/ScopedLogCapture.h"
@@ -36,7 +38,10 @@ protected:
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         Application::SetUrlOpener(script.string());
     }
-    void TearDown() override { Application::SetUrlOpener(""); }
+    void TearDown() override {
+        Application::DeliverLinkOutcomes();  // none is left for the next test
+        Application::SetUrlOpener("");
+    }
 
     std::string Read(const char* name) const {
         std::string error;
@@ -89,10 +94,70 @@ TEST_F(OpenUrlTest, AddressWithoutSchemeIsRefusedBeforeAnythingRuns) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "pid"));
 }
 
-TEST_F(OpenUrlTest, MissingOpenerIsLoggedAndReported) {
-    Application::SetUrlOpener("kestrova-no-such-opener");
-    EXPECT_FALSE(Application::OpenURL("https://example.org"));
-    EXPECT_EQ(log.Count(LogLevel::Error, "kestrova-no-such-opener"), 1);
+// The opener's own answer decides the outcome, delivered on the main thread: first to the
+// failure listener, then to the caller.
+struct OpenerCase {
+    const char* name;
+    const char* script;  // the opener's body; nullptr: a program that does not exist
+    LinkOutcome outcome;
+    LogLevel logged;
+};
+void PrintTo(const OpenerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OpenerOutcome : public OpenUrlTest, public testing::WithParamInterface<OpenerCase> {};
+
+TEST_P(OpenerOutcome, IsTheOpenersAnswer) {
+    const OpenerCase& c = GetParam();
+    if (c.script != nullptr) {
+        const auto script = folder.Write("answer.sh", std::string("#!/bin/sh\n") + c.script);
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        Application::SetUrlOpener(script.string());
+    } else {
+        Application::SetUrlOpener("kestrova-no-such-opener");
+    }
+    std::vector<std::string> told;
+    Application::SetLinkFailureListener([&](std::string_view url, LinkOutcome outcome) {
+        told.push_back(std::string(url) + " " + std::string(ToString(outcome)));
+    });
+    std::optional<LinkOutcome> answered;
+    EXPECT_TRUE(Application::OpenURL("mailto:someone@example.org",
+                                     [&](LinkOutcome outcome) { answered = outcome; }));
+    EXPECT_FALSE(answered.has_value()) << "answered before the main thread asked";
+    ASSERT_TRUE(WaitFor([&] {
+        Application::DeliverLinkOutcomes();
+        return answered.has_value();
+    }));
+    Application::SetLinkFailureListener({});
+    EXPECT_EQ(*answered, c.outcome);
+    if (c.outcome == LinkOutcome::Opened) {
+        EXPECT_TRUE(told.empty());
+        EXPECT_EQ(log.lines().size(), 0u);
+    } else {
+        EXPECT_EQ(told, std::vector<std::string>{"mailto:someone@example.org " +
+                                                 std::string(ToString(c.outcome))});
+        EXPECT_EQ(log.Count(c.logged, "mailto:someone@example.org"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenerOutcome,
+    testing::Values(OpenerCase{"StartedAndExit0", "exit 0\n", LinkOutcome::Opened, LogLevel::Info},
+                    // What xdg-open answers without a program for the address.
+                    OpenerCase{"StartedAndExit3", "echo 'no method available' >&2\nexit 3\n",
+                               LinkOutcome::Failed, LogLevel::Warning},
+                    OpenerCase{"KilledBySignal", "kill -9 $$\n", LinkOutcome::Failed,
+                               LogLevel::Warning},
+                    OpenerCase{"NotStartable", nullptr, LinkOutcome::NotStarted, LogLevel::Error}),
+    [](const testing::TestParamInfo<OpenerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(OpenUrlTest, ARefusedAddressIsAnsweredAsNotStarted) {
+    std::optional<LinkOutcome> answered;
+    EXPECT_FALSE(
+        Application::OpenURL("no scheme", [&](LinkOutcome outcome) { answered = outcome; }));
+    Application::DeliverLinkOutcomes();
+    EXPECT_EQ(answered, LinkOutcome::NotStarted);
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST(LanguageKeyConstantsTest, EveryKeyFollowsTheNamingRuleOrItsListedException)
         inKeyName += constant.inKeyName ? 1 : 0;
     }
     EXPECT_EQ(exceptionsSeen.size(), Exceptions().size()) << "an exception names no constant";
-    EXPECT_EQ(names.size(), 383u);
+    EXPECT_EQ(names.size(), 384u);
     EXPECT_EQ(inKeyName, 297);
     EXPECT_EQ(KEY_NAME_COUNT, 297);
 }

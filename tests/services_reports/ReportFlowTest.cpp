@@ -5,8 +5,12 @@
 // leaves the rest for the next one.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/KSVGameState.h"
@@ -25,6 +29,7 @@
 #include "services/reports/ReportServices.h"
 #include "tests/menus/MenuPlayer.h"
 #include "tests/support/RecordingOpener.h"
+#include "tests/support/TempFolder.h"
 
 namespace Kestrova {
 namespace {
@@ -45,6 +50,8 @@ constexpr std::string_view ANSWER_BUTTON =
     "GameScene/GameCanvas/BottomBar/AnswerPulse/AnswerButton";
 constexpr std::string_view ABOUT_BUTTON = "MainMenuScene/MainMenuCanvas/AboutButton";
 constexpr std::string_view MAIL_BUTTON = "AboutScene/AboutCanvas/MailButton";
+constexpr std::string_view LINK_TOAST = "LinkFailureToast/Toast";
+constexpr std::string_view LINK_TOAST_LABEL = "LinkFailureToast/Toast/Label";
 
 MenuPlayer::Setup WithReports(std::string language) {
     MenuPlayer::Setup setup;
@@ -66,6 +73,20 @@ MenuPlayer::Setup WithReports(std::string language) {
 std::string Body(const std::string& address) {
     const std::size_t start = address.find("&body=");
     return start == std::string::npos ? std::string() : address.substr(start + 6);
+}
+
+// Steps frames until `done`, for up to ten seconds of real time: the mail program's answer
+// comes from a process of its own.
+bool StepUntilAnswered(MenuPlayer& player, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        player.driver->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 class ReportFlow : public ::testing::Test {
@@ -172,31 +193,99 @@ TEST_F(ReportFlow, AReportedQuestionIsRecordedOnceAndGoesWithTheSupportMail) {
                                               " asked")),
               std::string::npos);
     // Handed on: cleared, so the next mail carries it no more.
-    EXPECT_TRUE(Reports(player).Load().empty());
+    EXPECT_TRUE(StepUntilAnswered(player, [&] { return Reports(player).Load().empty(); }));
     ASSERT_TRUE(player.driver->Tap(MAIL_BUTTON));
     const std::vector<std::string> again = opener.Opened(2);
     ASSERT_EQ(again.size(), 2u);
     EXPECT_EQ(Body(again[1]).find("Reported"), std::string::npos);
 }
 
-TEST_F(ReportFlow, AMailThatCannotBeOpenedKeepsTheReports) {
-    MenuPlayer player(WithReports("en"));
+// What the desktop's opener answers decides whether the reports went: only its success clears
+// them; otherwise they stay for the next mail and the player is told the link did not open.
+struct MailOpenerCase {
+    const char* name;
+    const char* script;  // the opener's body; nullptr: an opener that cannot start
+    bool handedOn;
+};
+void PrintTo(const MailOpenerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MailHandOver : public ReportFlow, public ::testing::WithParamInterface<MailOpenerCase> {};
+
+TEST_P(MailHandOver, ClearsTheReportsOnlyWhenTheOpenerSaysTheMailWent) {
+    const MailOpenerCase& c = GetParam();
+    MenuPlayer player(WithReports("ja"));
     ASSERT_TRUE(player.started);
     for (std::int32_t person = 10; person < 13; ++person) {
         ASSERT_TRUE(Reports(player).Append(Reported(person)));
     }
     ToTheMailButton(player);
-    engine::Application::SetUrlOpener("/nonexistent/kestrova-opener");
+    test_support::TempFolder folder;
+    if (c.script != nullptr) {
+        const auto script = folder.Write("opener.sh", std::string("#!/bin/sh\n") + c.script);
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        engine::Application::SetUrlOpener(script.string());
+    } else {
+        engine::Application::SetUrlOpener("/nonexistent/kestrova-opener");
+    }
     ASSERT_TRUE(player.driver->Tap(MAIL_BUTTON));
+    if (c.handedOn) {
+        EXPECT_TRUE(StepUntilAnswered(player, [&] { return Reports(player).Load().empty(); }));
+        EXPECT_TRUE(player.log.Contains(engine::LogLevel::Info, "3 reports went with the mail"));
+        EXPECT_FALSE(player.driver->IsVisible(LINK_TOAST));
+        return;
+    }
+    ASSERT_TRUE(StepUntilAnswered(player, [&] {
+        return player.log.Contains(engine::LogLevel::Warning, "its 3 reports are kept");
+    }));
     EXPECT_EQ(Reports(player).Load().size(), 3u);
-    EXPECT_TRUE(player.log.Contains(engine::LogLevel::Warning, "its 3 reports are kept"));
+    ASSERT_TRUE(player.driver->IsVisible(LINK_TOAST));
+    EXPECT_EQ(player.Text(LINK_TOAST_LABEL),
+              LanguageManager::Instance()->GetLangString("link_not_opened"));
 
+    // The next mail that goes takes them.
     test_support::RecordingOpener opener;
+    ASSERT_TRUE(player.StepUntil([&] { return !player.driver->IsVisible(LINK_TOAST); }, 6.0));
     ASSERT_TRUE(player.driver->Tap(MAIL_BUTTON));
     ASSERT_EQ(opener.Opened().size(), 1u);
     EXPECT_NE(Body(opener.Opened()[0]).find(engine::PercentEncode("#12 Person 12")),
               std::string::npos);
-    EXPECT_TRUE(Reports(player).Load().empty());
+    EXPECT_TRUE(StepUntilAnswered(player, [&] { return Reports(player).Load().empty(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, MailHandOver,
+    ::testing::Values(MailOpenerCase{"StartedAndExit0", "exit 0\n", true},
+                      // xdg-open without a mail program: "no method available".
+                      MailOpenerCase{"StartedAndExit3", "exit 3\n", false},
+                      MailOpenerCase{"NotStartable", nullptr, false}),
+    [](const ::testing::TestParamInfo<MailOpenerCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(ReportFlow, TwoMailsOfTheSameReportsClearThemOnce) {
+    MenuPlayer player(WithReports("en"));
+    ASSERT_TRUE(player.started);
+    for (std::int32_t person = 100; person < 120; ++person) {
+        ASSERT_TRUE(Reports(player).Append(Reported(person)));
+    }
+    const std::size_t carried = ReportMail::Compose(Reports(player).Load()).included;
+    ASSERT_LT(carried, 10u);  // the rest is kept for the next mail
+    ToTheMailButton(player);
+    // A mail program that takes a moment: the second press comes before the first answer.
+    test_support::TempFolder folder;
+    const auto script = folder.Write("opener.sh", "#!/bin/sh\nsleep 0.3\nexit 0\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    engine::Application::SetUrlOpener(script.string());
+    ASSERT_TRUE(player.driver->Tap(MAIL_BUTTON));
+    ASSERT_TRUE(player.driver->Tap(MAIL_BUTTON));
+    ASSERT_TRUE(StepUntilAnswered(player, [&] {
+        return player.log.Count(engine::LogLevel::Info, "reports went with the mail") >= 1;
+    }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the second answer too
+    player.driver->Step(2);
+    EXPECT_EQ(Reports(player).Load().size(), 20u - carried);
 }
 
 TEST_F(ReportFlow, AMailCarriesTheReportsThatFitAndTheNextMailTheRest) {
@@ -217,6 +306,8 @@ TEST_F(ReportFlow, AMailCarriesTheReportsThatFitAndTheNextMailTheRest) {
         ASSERT_EQ(opened.size(), static_cast<std::size_t>(mail));
         const std::string& address = opened.back();
         EXPECT_LT(address.size(), 2000u);
+        ASSERT_TRUE(
+            StepUntilAnswered(player, [&] { return Reports(player).Load().size() < before; }));
         const std::size_t after = Reports(player).Load().size();
         ASSERT_LT(after, before);
         EXPECT_EQ(address.find(engine::PercentEncode(std::to_string(after) + " more report")) !=

@@ -125,6 +125,7 @@ void ScreenshotScript::Start() {
         engine::Debug::LogWarning(Prefixed("onLangChangeObjects array has zero elements."));
     }
     currentSaveFolder_ = GetCurrentSaveFolder(GetCurrentDeviceName(), false);
+    engine::DontDestroyOnLoad(gameObject());
     ClaimSingleInstance(*this);
     running_ = true;
     previousFrameSeconds_ = engine::Time::realtimeSinceStartup();

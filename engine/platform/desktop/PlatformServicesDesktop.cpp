@@ -1,8 +1,6 @@
 #include <cstdlib>
-#include <optional>
 
 #include "engine/platform/PlatformServices.h"
-#include "engine/platform/detail/ProcessLauncher.h"
 
 namespace engine::platform {
 
@@ -14,10 +12,6 @@ std::string SystemLocaleName() {
         }
     }
     return {};
-}
-
-bool OpenExternal(const std::string& url, const std::string& opener, std::string& error) {
-    return detail::ProcessLauncher::Start(opener, {url}, error).has_value();
 }
 
 std::function<bool(const std::string& text)> SystemClipboardWriter() {

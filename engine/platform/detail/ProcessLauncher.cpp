@@ -40,19 +40,22 @@ public:
     posix_spawn_file_actions_t actions;
 };
 
-void ReapInBackground(pid_t child) {
-    std::thread([child] {
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
+std::optional<int> WaitForExit(pid_t child) {
+    int status = 0;
+    pid_t waited = 0;
+    while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (waited != child || !WIFEXITED(status)) {
+        return std::nullopt;
+    }
+    return WEXITSTATUS(status);
 }
 
 }  // namespace
 
 std::optional<int> ProcessLauncher::Start(const std::string& program,
                                           const std::vector<std::string>& arguments,
-                                          std::string& error) {
+                                          std::string& error, OnExit onExit) {
     std::vector<std::string> storage;
     storage.reserve(arguments.size() + 1);
     storage.push_back(program);
@@ -72,10 +75,18 @@ std::optional<int> ProcessLauncher::Start(const std::string& program,
         return std::nullopt;
     }
     try {
-        ReapInBackground(child);
+        std::thread([child, onExit] {
+            const std::optional<int> status = WaitForExit(child);
+            if (onExit) {
+                onExit(status);
+            }
+        }).detach();
     } catch (const std::system_error& failure) {
         // Without a thread the child cannot be waited for; it stays a zombie until exit.
         error = std::string("started '") + program + "' but cannot wait for it: " + failure.what();
+        if (onExit) {
+            onExit(std::nullopt);
+        }
     }
     return child;
 }
