@@ -115,6 +115,8 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
                 ok = value(level);
                 options.game += " " + level;
             }
+        } else if (arg == "--challenge") {
+            ok = value(options.challenge) && !options.challenge.empty();
         } else if (arg == "--screenshots") {
             ok = value(options.screenshotsDir) && !options.screenshotsDir.empty();
             options.headless = true;
@@ -193,6 +195,8 @@ std::string UsageText(std::string_view programName) {
         "  --portraits DIR   portrait pack folder\n"
         "  --game free       start a free game with the stored settings\n"
         "  --game level N    start the level game N (1 to 10)\n"
+        "  --challenge LINK  play a friend's challenge link (a refused one: the main menu\n"
+        "                    says why)\n"
         "  --scene NAME      show one scene alone (DemoScene, WidgetGallery ...)\n"
         "  --ad-fill FILL    adverts the advertising stand-in has: always (default), never,\n"
         "                    or a share such as 50%\n"

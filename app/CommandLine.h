@@ -33,6 +33,7 @@ struct Options {
     std::string portraitsDir;
     std::string scene;           // a scene to show instead of a game
     std::string game;            // a game to start: "free" or "level N"; empty: the main menu
+    std::string challenge;       // a friend's challenge link to play; empty: none
     std::string screenshotsDir;  // the store pictures' folder; set: the store run, headless
     std::vector<std::string> screenshotLanguages;  // GameLanguages names; empty: all
     std::vector<StoreSize> screenshotSizes;        // empty: the store resolutions

@@ -1,8 +1,12 @@
 #include "app/SceneRegistry.h"
 
 #include <chrono>
+#include <memory>
+#include <utility>
 
 #include "app/CommandLine.h"
+#include "core/ChallengeLink.h"
+#include "core/KSVGameSceneSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Debug.h"
@@ -11,6 +15,7 @@
 #include "engine/testing/HeadlessDriver.h"
 #include "game/GameStart.h"
 #include "look/WidgetGallery.h"
+#include "menus/ChallengeOpener.h"
 #include "menus/MainMenuScene.h"
 #include "menus/about/AboutScene.h"
 #include "menus/controls/ControlSound.h"
@@ -58,12 +63,33 @@ void RegisterScenes(std::string_view languageCode, bool withAdverts) {
     }
 }
 
+namespace {
+
+// A challenge link that reads whole; read again where needed (it is pure and cheap).
+bool PlaysChallenge(const Options& options) {
+    return !options.challenge.empty() && ChallengeLink::Read(options.challenge).has_value();
+}
+
+// The game screens first, with the settings kept across the loads until the game screen
+// takes them.
+void LoadGameScenesFirst() {
+    LoadingSceneSetup setup = DefaultLoadingSceneSetup();
+    setup.initialScenesNames.clear();
+    for (std::string_view name : KSVSceneLoadingHelper::GameSceneNames()) {
+        setup.initialScenesNames.emplace_back(name);
+    }
+    RegisterLoadingScene(std::move(setup));
+}
+
+}  // namespace
+
 std::string FirstSceneName(const Options& options) {
     if (!options.scene.empty()) {
         return options.scene;
     }
-    return std::string(options.game.empty() ? KSVSceneLoadingHelper::MAIN_MENU_SCENE
-                                            : KSVSceneLoadingHelper::GAME_SCENE);
+    return std::string(options.game.empty() && !PlaysChallenge(options)
+                           ? KSVSceneLoadingHelper::MAIN_MENU_SCENE
+                           : KSVSceneLoadingHelper::GAME_SCENE);
 }
 
 bool StartFirstScreen(const Options& options) {
@@ -83,15 +109,18 @@ bool StartFirstScreen(const Options& options) {
                 "kestrova: '--game {0}' is not 'free' or 'level 1'..'level 10'", options.game));
             return false;
         }
-        // The game set first, with the settings kept across the loads until the game screen
-        // takes them.
-        LoadingSceneSetup setup = DefaultLoadingSceneSetup();
-        setup.initialScenesNames.clear();
-        for (std::string_view name : KSVSceneLoadingHelper::GameSceneNames()) {
-            setup.initialScenesNames.emplace_back(name);
-        }
-        RegisterLoadingScene(std::move(setup));
+        LoadGameScenesFirst();
         GameStart::CreateGameSettings(*request);
+    } else if (!options.challenge.empty()) {
+        // A refused link leaves the main menu to say so.
+        if (std::shared_ptr<const Challenge> challenge = ChallengeOpener::Read(options.challenge)) {
+            LoadGameScenesFirst();
+            KSVGameSceneSettings& settings =
+                GameStart::CreateGameSettings(GameStart::Request::Free());
+            settings.variant = GameVariant::CHALLENGE;
+            settings.seed = challenge->seed;
+            settings.challenge = std::move(challenge);
+        }
     }
     engine::SceneManager::LoadScene(LOADING_SCENE_NAME);
     return true;

@@ -1,6 +1,7 @@
 #include "core/FixedQuizDraw.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace Kestrova {
@@ -28,14 +29,60 @@ std::vector<std::size_t> DrawIndexes(std::size_t size, std::size_t count, Seeded
     return indexes;
 }
 
+// FromPersons with the wrong answers of SimilarAnswers, from the persons of everyone whose
+// traits are known.
+QuizList SimilarFromPersons(const FixedQuizDraw::PeopleList& everyone,
+                            std::span<const std::int32_t> askedIds, std::int32_t answers,
+                            SeededRandom& random, std::span<const SimilarAnswers::Traits> similar) {
+    std::unordered_map<std::int32_t, KSVPersonPtr> byId;
+    for (const KSVPersonPtr& person : everyone) {
+        if (person) {
+            byId.emplace(person->id, person);
+        }
+    }
+    std::vector<SimilarAnswers::Traits> pool;
+    for (const SimilarAnswers::Traits& traits : similar) {
+        if (byId.contains(traits.id)) {
+            pool.push_back(traits);
+        }
+    }
+    QuizList quizList;
+    for (const std::int32_t id : askedIds) {
+        const auto asked = byId.find(id);
+        if (asked == byId.end()) {
+            continue;
+        }
+        const auto traits = std::find_if(
+            pool.begin(), pool.end(), [id](const SimilarAnswers::Traits& t) { return t.id == id; });
+        const SimilarAnswers::Traits askedTraits =
+            traits != pool.end() ? *traits : SimilarAnswers::Traits{id, false, std::nullopt};
+        const std::vector<std::int32_t> wrong =
+            SimilarAnswers::Pick(askedTraits, pool, static_cast<std::size_t>(answers - 1), random);
+        if (wrong.size() != static_cast<std::size_t>(answers - 1)) {
+            continue;
+        }
+        KSVQuizEntry entry;
+        entry.peopleList.push_back(Offered(*asked->second, true));
+        for (const std::int32_t other : wrong) {
+            entry.peopleList.push_back(Offered(*byId.at(other), false));
+        }
+        quizList.push_back(std::move(entry));
+    }
+    return quizList;
+}
+
 }  // namespace
 
 QuizList FixedQuizDraw::FromPersons(const PeopleList& everyone,
                                     std::span<const std::int32_t> askedIds, std::int32_t answers,
-                                    SeededRandom& random) {
+                                    SeededRandom& random,
+                                    std::span<const SimilarAnswers::Traits> similar) {
     QuizList quizList;
     if (answers < 2 || static_cast<std::int32_t>(everyone.size()) < answers) {
         return quizList;
+    }
+    if (!similar.empty()) {
+        return SimilarFromPersons(everyone, askedIds, answers, random, similar);
     }
     for (const std::int32_t id : askedIds) {
         const auto asked = std::find_if(everyone.begin(), everyone.end(),

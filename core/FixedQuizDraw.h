@@ -10,6 +10,7 @@
 #include "core/KSVPerson.h"
 #include "core/KSVQuizEntry.h"
 #include "core/SeededRandom.h"
+#include "core/SimilarAnswers.h"
 
 namespace Kestrova {
 
@@ -18,10 +19,12 @@ public:
     using PeopleList = std::vector<KSVPersonPtr>;
 
     // One entry per asked id found among everyone, in the order given: the asked person first
-    // (isCorrectAnswer true), then answers - 1 others drawn with random. Ids not among everyone
-    // are left out; empty when everyone holds fewer than answers persons.
+    // (isCorrectAnswer true), then answers - 1 others drawn with random - with similar (the
+    // persons' traits) not empty, persons like the asked one (SimilarAnswers). Ids not among
+    // everyone are left out; empty when everyone holds fewer than answers persons.
     static QuizList FromPersons(const PeopleList& everyone, std::span<const std::int32_t> askedIds,
-                                std::int32_t answers, SeededRandom& random);
+                                std::int32_t answers, SeededRandom& random,
+                                std::span<const SimilarAnswers::Traits> similar = {});
 
     // The daily game: questions distinct persons drawn from everyone (taken in id order, so
     // the order the database returns them in does not matter), each entry's kind drawn too,

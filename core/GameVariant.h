@@ -9,9 +9,10 @@
 namespace Kestrova {
 
 enum class GameVariant : std::int32_t {
-    STANDARD = 0,  // a free or level game as the rules set says
-    REVIEW = 1,    // the persons the player missed most recently
-    DAILY = 2,     // the same ten questions for every player on one UTC day
+    STANDARD = 0,   // a free or level game as the rules set says
+    REVIEW = 1,     // the persons the player missed most recently
+    DAILY = 2,      // the same ten questions for every player on one UTC day
+    CHALLENGE = 3,  // a friend's game from a challenge link, on the same questions
 };
 
 }  // namespace Kestrova

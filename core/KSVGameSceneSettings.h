@@ -4,10 +4,12 @@
 // that object by name when it starts a new game.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Challenge.h"
 #include "core/GameMode.h"
 #include "core/GameType.h"
 #include "core/GameVariant.h"
@@ -26,11 +28,12 @@ public:
     void SetGameType(Kestrova::GameType value) { gameType = value; }
     LevelType level() const { return levelNumber; }
     void SetLevel(LevelType value) { levelNumber = value; }
-    // A review or daily game (a free game otherwise): the review's persons in the order they
-    // are asked, the daily game's seed.
+    // A review, daily or challenge game (a free game otherwise): the review's persons in the
+    // order they are asked, the daily game's seed, the challenge.
     GameVariant variant = GameVariant::STANDARD;
     std::vector<std::int32_t> personIds;
     std::uint64_t seed = 0;
+    std::shared_ptr<const Challenge> challenge;  // a challenge game's questions and rules
 
     // "[KSVGameSceneSettings: GameMode=SINGLE_PLAYER, GameType=LEVEL_GAME, LevelNumber: LEVEL_3]"
     std::string ToString() const;

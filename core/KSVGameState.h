@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "core/Challenge.h"
 #include "core/KSVPerson.h"
 #include "core/KSVQuizEntry.h"
 #include "core/KSVQuizSolution.h"
@@ -100,6 +102,9 @@ public:
     bool quitIsClicked = false;
     ResultState result = ResultState::STATE_UNDEFINED;
     KSVRulesSet rulesSet;
+    // The seed of a daily or challenge draw; the challenge being answered, or null.
+    std::uint64_t drawSeed = 0;
+    std::shared_ptr<const Challenge> challenge;
 };
 
 std::string_view ToString(KSVGameState::PlayState state);

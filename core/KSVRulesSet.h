@@ -40,6 +40,9 @@ public:
     PrefsValues::QuestionsNumber questionsNumber = PrefsValues::QuestionsNumber::TEN;
     PrefsValues::AnswersNumber answersNumber = PrefsValues::AnswersNumber::FOUR;
     PrefsValues::QuestionsType questionType = PrefsValues::QuestionsType::MIXED;
+    // Set by the game screen from the settings for every game but the daily, whose questions
+    // must be the same for everyone; the Init above leave it as it was.
+    PrefsValues::AnswerChoices answerChoices = PrefsValues::AnswerChoices::ANY_PERSON;
 
 private:
     // prefs null: the settings store's single instance, looked up only when needed.

@@ -87,6 +87,7 @@ bool PrefsManager::LoadSettings() {
         ReadCount(KEY_ANSWERS_NUMBER, PrefsValues::AnswersNumber::SIX, FIRST_START_ANSWERS_NUMBER);
     questionType = ReadValue<PrefsValues::QuestionsType>(KEY_QUESTION_TYPE);
     sound = ReadValue<PrefsValues::YesNoValue>(KEY_SOUND);
+    answerChoices = ReadValue<PrefsValues::AnswerChoices>(KEY_ANSWER_CHOICES);
     return false;
 }
 
@@ -101,6 +102,11 @@ void PrefsManager::SaveSettings() {
     WriteValue(KEY_ANSWERS_NUMBER, answersNumber);
     WriteValue(KEY_QUESTION_TYPE, questionType);
     WriteValue(KEY_SOUND, sound);
+    // A player who never chose keeps the store of old, key for key.
+    if (answerChoices != PrefsValues::AnswerChoices::ANY_PERSON ||
+        PlayerPrefs::HasKey(KEY_ANSWER_CHOICES)) {
+        WriteValue(KEY_ANSWER_CHOICES, answerChoices);
+    }
     PlayerPrefs::Save();
 }
 

@@ -28,6 +28,9 @@ public:
     static constexpr std::string_view KEY_ANSWERS_NUMBER = "answersNumber";
     static constexpr std::string_view KEY_QUESTION_TYPE = "questionType";
     static constexpr std::string_view KEY_SOUND = "sound";
+    // Written only once the player chose similar persons: a missing key reads as ANY_PERSON,
+    // the draw of old.
+    static constexpr std::string_view KEY_ANSWER_CHOICES = "answerChoices";
 
     // The single instance; a new object "PrefsManager" carrying it when there is none.
     static PrefsManager& Instance();
@@ -57,6 +60,8 @@ public:
     void SetQuestionType(PrefsValues::QuestionsType value) { questionType = value; }
     PrefsValues::YesNoValue Sound() const { return sound; }
     void SetSound(PrefsValues::YesNoValue value) { sound = value; }
+    PrefsValues::AnswerChoices AnswerChoices() const { return answerChoices; }
+    void SetAnswerChoices(PrefsValues::AnswerChoices value) { answerChoices = value; }
     PrefsValues::YesNoValue StandardRules() const { return standardRules; }
     void SetStandardRules(PrefsValues::YesNoValue value) { standardRules = value; }
 
@@ -78,6 +83,7 @@ private:
     PrefsValues::QuestionsType questionType = PrefsValues::QuestionsType::TEXT;
     PrefsValues::YesNoValue sound = PrefsValues::YesNoValue::NO;
     PrefsValues::YesNoValue standardRules = PrefsValues::YesNoValue::NO;
+    PrefsValues::AnswerChoices answerChoices = PrefsValues::AnswerChoices::ANY_PERSON;
 };
 
 }  // namespace Kestrova

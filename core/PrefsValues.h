@@ -31,6 +31,10 @@ enum class AnswersNumber : std::int32_t { FOUR = 0, SIX = 1 };
 
 enum class QuestionsType : std::int32_t { TEXT = 0, IMAGES = 1, MIXED = 2 };
 
+// How a question's wrong answers are drawn: from every active person, or persons like the
+// asked one first (same sex, nearest era). Any other stored number draws as ANY_PERSON.
+enum class AnswerChoices : std::int32_t { ANY_PERSON = 0, SIMILAR_PERSONS = 1 };
+
 std::string_view ToString(YesNoValue value);
 std::string_view ToString(Timer value);
 std::string_view ToString(QuestionsNumber value);

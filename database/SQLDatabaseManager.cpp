@@ -130,22 +130,32 @@ Kestrova::QuizList SQLDatabaseManager::GetPeopleQuizList(
         }
         correctPeople = std::move(*usual);
     }
-    for (const KSVPersonPtr& correct : correctPeople) {
-        const std::optional<PeopleList> wrong =
-            QueryRandomIncorrectPeople(*connection, false, answers - 1, *correct);
-        if (!wrong || static_cast<std::int32_t>(wrong->size()) != answers - 1) {
-            Debug::LogWarning(Format("{0}: GetPeopleQuizList: too few wrong answers for id {1}",
-                                     LOGGER, correct->id));
-            continue;
+    if (rulesSet.answerChoices == Kestrova::PrefsValues::AnswerChoices::SIMILAR_PERSONS) {
+        if (std::optional<Kestrova::QuizList> similar =
+                SimilarQuizList(*connection, correctPeople, answers)) {
+            return std::move(*similar);
         }
-        Kestrova::KSVQuizEntry entry;
-        entry.peopleList.reserve(static_cast<std::size_t>(answers));
-        entry.peopleList.push_back(correct);
-        entry.peopleList.insert(entry.peopleList.end(), wrong->begin(), wrong->end());
-        entry.typeQuiz = Kestrova::KSVQuizEntry::QuizType::CHOOSE_PERSON_BY_TEXT;
-        quizList.push_back(std::move(entry));
+    }
+    for (const KSVPersonPtr& correct : correctPeople) {
+        AppendEntry(quizList, correct,
+                    QueryRandomIncorrectPeople(*connection, false, answers - 1, *correct), answers);
     }
     return quizList;
+}
+
+void SQLDatabaseManager::AppendEntry(Kestrova::QuizList& quizList, const KSVPersonPtr& correct,
+                                     const std::optional<PeopleList>& wrong, std::int32_t answers) {
+    if (!wrong || static_cast<std::int32_t>(wrong->size()) != answers - 1) {
+        Debug::LogWarning(Format("{0}: GetPeopleQuizList: too few wrong answers for id {1}", LOGGER,
+                                 correct->id));
+        return;
+    }
+    Kestrova::KSVQuizEntry entry;
+    entry.peopleList.reserve(static_cast<std::size_t>(answers));
+    entry.peopleList.push_back(correct);
+    entry.peopleList.insert(entry.peopleList.end(), wrong->begin(), wrong->end());
+    entry.typeQuiz = Kestrova::KSVQuizEntry::QuizType::CHOOSE_PERSON_BY_TEXT;
+    quizList.push_back(std::move(entry));
 }
 
 SQLDatabaseManager::PeopleList SQLDatabaseManager::GetAllActivePeopleFromDbList() const {

@@ -26,6 +26,7 @@
 #include "core/KSVPerson.h"
 #include "core/KSVQuizEntry.h"
 #include "core/KSVRulesSet.h"
+#include "core/SimilarAnswers.h"
 #include "database/DataTable.h"
 #include "database/InternationalColumns.h"
 #include "database/PersonNote.h"
@@ -65,6 +66,10 @@ public:
     // The dates, description and category of each of ids found; any thread, like the above.
     Kestrova::PersonNotes GetPersonNotes(std::span<const std::int32_t> ids) const;
 
+    // Every active person's sex and era for the similar-persons draw; empty when the copy
+    // cannot tell them. Any thread, like the above.
+    std::vector<Kestrova::SimilarAnswers::Traits> GetPersonTraits() const;
+
     // The version text of db_info; empty when the table or its row is missing.
     std::string QueryDBVersion() const;
 
@@ -94,6 +99,16 @@ private:
         const SQLiteConnection& connection, bool isQuestion, std::int32_t peopleNumber,
         const Kestrova::KSVPerson* correctPerson, Kestrova::LevelType level,
         std::span<const std::int32_t> excludedIds = {}) const;
+    // The quiz of correctPeople with wrong answers of the similar-persons choice, all drawn
+    // from one read of every active person; nothing when the persons' traits cannot be read
+    // (a copy without them), so that the usual draw goes on.
+    std::optional<Kestrova::QuizList> SimilarQuizList(const SQLiteConnection& connection,
+                                                      const PeopleList& correctPeople,
+                                                      std::int32_t answers) const;
+    // The entry of correct with its wrong answers; left out, with a warning, when there are
+    // not answers - 1 of them.
+    static void AppendEntry(Kestrova::QuizList& quizList, const Kestrova::KSVPersonPtr& correct,
+                            const std::optional<PeopleList>& wrong, std::int32_t answers);
     // Picture file name -> licence basis, for the portraits that have one.
     using LicenseBases = std::unordered_map<std::string, std::string>;
 

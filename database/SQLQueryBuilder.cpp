@@ -67,6 +67,15 @@ std::string SQLQueryBuilder::CreateQueryRandomPeople(const InternationalColumns&
     return query;
 }
 
+std::string SQLQueryBuilder::CreateQueryPersonTraits() {
+    using Description = SQLTabColConstants::Description;
+    return Format(
+        "SELECT {0}.{1} AS id, {0}.{2} AS gender, {3}.{4} AS dates FROM {0} LEFT JOIN {3} "
+        "ON {0}.{5} == {3}.{6} WHERE {0}.{7} LIKE '1'",
+        Person::TABLE, Person::ID, Person::GENDER_ID, Description::TABLE, Description::DATES,
+        Person::DESCRIPTION_ID, Description::ID, Person::ACTIVE_PERSON);
+}
+
 std::string SQLQueryBuilder::CreateQueryHasLicenseBasis() {
     return Format("SELECT name FROM pragma_table_info('{0}') WHERE name = '{1}'", Images::TABLE,
                   Images::LICENSE_BASIS);

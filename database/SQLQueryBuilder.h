@@ -28,6 +28,9 @@ public:
                                                Kestrova::LevelType level,
                                                std::span<const std::int32_t> excludedIds = {});
 
+    // Every active person's id, gender_id and dates (the description's; null when it has
+    // none), for the similar-persons draw.
+    static std::string CreateQueryPersonTraits();
     // Whether corr_images has the license_basis column: one row when it has.
     static std::string CreateQueryHasLicenseBasis();
     // Every portrait with a licence basis: correct_img and license_basis.

@@ -2,6 +2,7 @@
 // Table and column names of the quiz database, one holder per table. These, the language
 // column pairs of InternationalColumns and integers are the only things SQL text is built from.
 
+#include <cstdint>
 #include <string_view>
 
 namespace SQLiter {
@@ -29,7 +30,9 @@ struct SQLTabColConstants {
         static constexpr std::string_view WEBSITE_ID = "website_id";
         static constexpr std::string_view ACTIVE_PERSON = "activePerson";
         static constexpr std::string_view DESCRIPTION_ID = "description_id";
-        static constexpr std::string_view GENDER_ID = "gender_id";  // not read
+        // Read only by the similar-persons draw: 1 male, 2 female (the generator's gender table).
+        static constexpr std::string_view GENDER_ID = "gender_id";
+        static constexpr std::int32_t GENDER_FEMALE = 2;
     };
 
     struct CorrImages {

@@ -8,6 +8,7 @@
 #include "core/KSVGameSceneSettings.h"
 #include "core/KSVTimeManager.h"
 #include "core/LevelValuesMethods.h"
+#include "core/PrefsManager.h"
 #include "core/PrefsValuesMethods.h"
 #include "database/SQLThreadHelper.h"
 #include "engine/core/Find.h"
@@ -140,12 +141,19 @@ void KSVGameSceneController::NewGame() {
         gameMode = settings->GameMode();
         if (settings->variant != GameVariant::STANDARD) {
             gameState->rulesSet.InitWithPrefs(gameMode);
-            VariantGame::ApplyRules(gameState->rulesSet, settings->variant);
+            VariantGame::ApplyRules(gameState->rulesSet, *settings);
+            gameState->drawSeed = settings->seed;
+            gameState->challenge = settings->challenge;
         } else if (settings->GameType() == GameType::LEVEL_GAME) {
             gameState->rulesSet.InitWithLevel(gameMode, settings->level());
         } else {
             gameState->rulesSet.InitWithPrefs(gameMode);
         }
+    }
+    // Free, level and review games draw their wrong answers as the player chose; the daily
+    // and challenge games keep the draw of old, the same for everyone.
+    if (!VariantGame::DrawsKindsAndOrder(gameState->rulesSet.variant)) {
+        gameState->rulesSet.answerChoices = PrefsManager::Instance().AnswerChoices();
     }
     gamePointsHelper = std::make_unique<KSVGamePointsHelper>();
     portraitPrefetch.Reset();
@@ -190,7 +198,7 @@ void KSVGameSceneController::InitQuiz(QuizList quizList) {
         }
     }
     gameState->quizList = std::move(quizList);
-    if (gameState->rulesSet.variant != GameVariant::DAILY) {  // the daily draw sets the kinds
+    if (!VariantGame::DrawsKindsAndOrder(gameState->rulesSet.variant)) {
         gameState->SetQuizQuestionsType();
     }
     UpdatePointsText();
@@ -237,7 +245,7 @@ void KSVGameSceneController::ShowCurrentQuestion() {
     if (entry == nullptr) {
         return;
     }
-    if (gameState->rulesSet.variant != GameVariant::DAILY) {  // drawn in the order shown
+    if (!VariantGame::DrawsKindsAndOrder(gameState->rulesSet.variant)) {
         ShuffleQuizEntryList(*entry);
     }
     SetLabel(roundText, RoundCounterText());

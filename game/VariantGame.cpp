@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ChallengeDraw.h"
 #include "core/FixedQuizDraw.h"
 #include "core/KSVGameSceneSettings.h"
 #include "core/KSVRulesSet.h"
@@ -34,12 +35,31 @@ void VariantGame::ApplyRules(KSVRulesSet& rules, GameVariant variant) {
     }
 }
 
+void VariantGame::ApplyRules(KSVRulesSet& rules, const KSVGameSceneSettings& settings) {
+    ApplyRules(rules, settings.variant);
+    if (settings.variant == GameVariant::CHALLENGE && settings.challenge) {
+        rules.timer = settings.challenge->timer;
+        rules.questionsNumber = settings.challenge->questions;
+        rules.answersNumber = settings.challenge->answers;
+        rules.questionType = settings.challenge->questionType;
+    }
+}
+
+bool VariantGame::DrawsKindsAndOrder(GameVariant variant) {
+    return variant == GameVariant::DAILY || variant == GameVariant::CHALLENGE;
+}
+
 SQLThreadHelper::QuizSource VariantGame::QuizSource(const KSVGameSceneSettings& settings,
                                                     std::shared_ptr<PersonNotes> notes) {
     SQLiter::SQLDatabaseManager* manager = SQLiter::SQLDatabaseManager::GetInstance();
     if (manager == nullptr) {
         engine::Debug::LogError("Kestrova.VariantGame: no quiz database for the game");
         return [](const KSVRulesSet&) { return QuizList(); };
+    }
+    if (settings.variant == GameVariant::CHALLENGE && settings.challenge) {
+        return [manager, challenge = settings.challenge](const KSVRulesSet&) {
+            return ChallengeDraw::Questions(*challenge, manager->GetAllActivePeopleFromDbList());
+        };
     }
     if (settings.variant == GameVariant::DAILY) {
         return [manager, seed = settings.seed](const KSVRulesSet& rules) {
@@ -53,9 +73,13 @@ SQLThreadHelper::QuizSource VariantGame::QuizSource(const KSVGameSceneSettings& 
             *notes = manager->GetPersonNotes(ids);
         }
         SeededRandom random(ClockSeed());
+        const std::vector<SimilarAnswers::Traits> similar =
+            rules.answerChoices == PrefsValues::AnswerChoices::SIMILAR_PERSONS
+                ? manager->GetPersonTraits()
+                : std::vector<SimilarAnswers::Traits>();
         return FixedQuizDraw::FromPersons(manager->GetAllActivePeopleFromDbList(), ids,
                                           AnswerNumberMethods::GetGameValue(rules.answersNumber),
-                                          random);
+                                          random, similar);
     };
 }
 

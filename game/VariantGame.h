@@ -24,10 +24,15 @@ public:
     // is the same for everyone, so it ignores the player's settings (ten questions of four
     // answers, thirty seconds, names and portraits mixed).
     static void ApplyRules(KSVRulesSet& rules, GameVariant variant);
+    // The same, and a challenge game's rules from its challenge (the challenger's game's).
+    static void ApplyRules(KSVRulesSet& rules, const KSVGameSceneSettings& settings);
+    // Whether the variant's draw sets each question's kind and the order of its answers,
+    // which the game screen then keeps (the daily and challenge draws, the same for everyone).
+    static bool DrawsKindsAndOrder(GameVariant variant);
 
     // What the quiz worker runs for the settings' variant: the review's persons in their
-    // order, or the daily draw of the settings' seed. A review also fills notes (read on the
-    // main thread once the quiz list is handed over).
+    // order, the daily draw of the settings' seed, or the challenge's questions. A review also
+    // fills notes (read on the main thread once the quiz list is handed over).
     static SQLThreadHelper::QuizSource QuizSource(const KSVGameSceneSettings& settings,
                                                   std::shared_ptr<PersonNotes> notes);
 

@@ -20,6 +20,7 @@
 #include "look/WidgetsBars.h"
 #include "look/WidgetsButtons.h"
 #include "menus/KSVMainMenuSceneController.h"
+#include "menus/ChallengeOpener.h"
 #include "menus/LostProgressNotice.h"
 #include "menus/NoPortraitsNotice.h"
 #include "menus/StorageNotice.h"
@@ -296,6 +297,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     // Last, so their dialogs lie over everything.
     canvas.AddComponent<NoPortraitsNotice>();
     canvas.AddComponent<LostProgressNotice>();
+    canvas.AddComponent<ChallengeOpener>();
     canvas.AddComponent<StorageNotice>();
 }
 

@@ -151,6 +151,16 @@ void KSVSceneLoadingHelper::LoadGameScenesAndStartVariantGame(GameVariant varian
                    });
 }
 
+void KSVSceneLoadingHelper::LoadGameScenesAndStartChallenge(
+    std::shared_ptr<const Challenge> challenge) {
+    LoadGameScenes(GameType::NORMAL_FREE_GAME, LevelType::LEVEL_UNDEFINED,
+                   [&](KSVGameSceneSettings& settings) {
+                       settings.variant = GameVariant::CHALLENGE;
+                       settings.seed = challenge->seed;
+                       settings.challenge = std::move(challenge);
+                   });
+}
+
 engine::GameObject& KSVSceneLoadingHelper::CreateGameSettings(GameType gameType, LevelType level) {
     while (engine::GameObject* earlier =
                engine::FindObjectByName(KSVGameSceneSettings::OBJECT_NAME)) {

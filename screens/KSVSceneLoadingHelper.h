@@ -9,9 +9,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "core/Challenge.h"
 #include "core/GameType.h"
 #include "core/GameVariant.h"
 #include "core/LevelType.h"
@@ -65,6 +67,8 @@ public:
     static void LoadGameScenesAndStartVariantGame(GameVariant variant,
                                                   std::vector<std::int32_t> personIds,
                                                   std::uint64_t seed);
+    // A friend's challenge: its questions in its order, on its rules.
+    static void LoadGameScenesAndStartChallenge(std::shared_ptr<const Challenge> challenge);
     // A new root object "GameSettings" in the active scene for a single-player game; earlier
     // ones go first, so the game screen finds only this one.
     static engine::GameObject& CreateGameSettings(GameType gameType, LevelType level);

@@ -12,12 +12,14 @@
 namespace {
 
 using Kestrova::LevelType;
+using Kestrova::PrefsValues::AnswerChoices;
 using Kestrova::PrefsValues::AnswersNumber;
 using Kestrova::PrefsValues::QuestionsNumber;
 
 void QuizList(benchmark::State& state, LevelType level, QuestionsNumber questions,
-              AnswersNumber answers) {
+              AnswersNumber answers, AnswerChoices choices = AnswerChoices::ANY_PERSON) {
     Kestrova::KSVRulesSet rules;
+    rules.answerChoices = choices;
     rules.level = level;
     rules.questionsNumber = questions;
     rules.answersNumber = answers;
@@ -41,6 +43,9 @@ void AllPersons(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(QuizList, FreeGame50x6, LevelType::LEVEL_UNDEFINED, QuestionsNumber::FIFTY,
                   AnswersNumber::SIX)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(QuizList, FreeGame50x6Similar, LevelType::LEVEL_UNDEFINED, QuestionsNumber::FIFTY,
+                  AnswersNumber::SIX, AnswerChoices::SIMILAR_PERSONS)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QuizList, Level10_35x6, LevelType::LEVEL_10, QuestionsNumber::THIRTY_FIVE,
                   AnswersNumber::SIX)

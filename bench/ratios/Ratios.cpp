@@ -163,13 +163,15 @@ void Frames(std::vector<Row>& rows) {
     }
 }
 
-void QuizPreparation(std::vector<Row>& rows) {
+void QuizPreparation(std::vector<Row>& rows, Kestrova::PrefsValues::AnswerChoices choices,
+                     const std::string& figure) {
     engine::ScopedLogCapture quiet;
     PersonsDatabase& database = PersonsDatabase::Get();
     Kestrova::KSVRulesSet rules;
     rules.level = Kestrova::LevelType::LEVEL_UNDEFINED;
     rules.questionsNumber = Kestrova::PrefsValues::QuestionsNumber::FIFTY;
     rules.answersNumber = Kestrova::PrefsValues::AnswersNumber::SIX;
+    rules.answerChoices = choices;
     double best = -1;
     std::size_t entries = 0;
     for (int run = 0; run < QUIZ_RUNS; ++run) {
@@ -183,8 +185,8 @@ void QuizPreparation(std::vector<Row>& rows) {
         best = best < 0 ? spent : std::min(best, spent);
     }
     const double floor = RunSqlFloor(database.file(), QUIZ_RUNS);
-    rows.push_back({"quiz of 50 x 6 on 400 persons", entries == 50 ? best * 1e3 : -1, floor * 1e3,
-                    "ms", RATIO_TARGET, std::to_string(RecordedSql().size()) + " statements"});
+    rows.push_back({figure, entries == 50 ? best * 1e3 : -1, floor * 1e3, "ms", RATIO_TARGET,
+                    std::to_string(RecordedSql().size()) + " statements"});
 }
 
 // The floor: the bare program at the game's size (a frame of that size is part of showing the
@@ -249,7 +251,10 @@ int main(int argc, char** argv) {
     StartUp(rows);
     Memory(rows);
     Frames(rows);
-    QuizPreparation(rows);
+    QuizPreparation(rows, Kestrova::PrefsValues::AnswerChoices::ANY_PERSON,
+                    "quiz of 50 x 6 on 400 persons");
+    QuizPreparation(rows, Kestrova::PrefsValues::AnswerChoices::SIMILAR_PERSONS,
+                    "quiz of 50 x 6 on 400 persons, similar");
     Print(rows);
     return 0;
 }

@@ -32,6 +32,9 @@ Kestrova::DbGen::QuizSource MakeSource() {
         person.id = id;
         person.image = "person_" + std::to_string(id) + ".jpg";
         person.sex = id % 2 == 0 ? "female" : "male";
+        // Lives spread over two thousand years, for the similar-persons draw's era.
+        const int born = 100 + (id * 37) % 1900;
+        person.dates = std::to_string(born) + "–" + std::to_string(born + 60);
         person.categoryId = 1 + (id - 1) % CATEGORIES;
         person.licenceId = 1;
         person.creditsPending = false;

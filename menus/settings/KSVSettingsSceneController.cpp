@@ -6,6 +6,7 @@
 #include "core/GameLanguages.h"
 #include "core/PrefsManager.h"
 #include "core/PrefsValuesMethods.h"
+#include "engine/ui/Toggle.h"
 #include "localisation/GameLanguageTable.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/TranslationApplyScript.h"
@@ -124,6 +125,12 @@ void KSVSettingsSceneController::ShowCurrentSettings() {
     Select(questionsNumberCounterPanel, static_cast<std::int32_t>(prefs.QuestionsNumber()));
     Select(answersNumberCounterPanel, static_cast<std::int32_t>(prefs.AnswersNumber()));
     SetActiveToggleQuestionsType();
+    if (soundToggle != nullptr) {
+        soundToggle->SetIsOnWithoutNotify(prefs.Sound() == PrefsValues::YesNoValue::YES);
+    }
+    if (answerChoicesPanel != nullptr) {
+        answerChoicesPanel->SetActiveToggleIndex(static_cast<std::int32_t>(prefs.AnswerChoices()));
+    }
 }
 
 void KSVSettingsSceneController::Update() {
@@ -151,6 +158,14 @@ void KSVSettingsSceneController::SaveSettings() {
     if (questionsTypePanel != nullptr) {
         prefs.SetQuestionType(
             static_cast<PrefsValues::QuestionsType>(questionsTypePanel->GetActiveToggleIndex()));
+    }
+    if (soundToggle != nullptr) {
+        prefs.SetSound(soundToggle->isOn() ? PrefsValues::YesNoValue::YES
+                                           : PrefsValues::YesNoValue::NO);
+    }
+    if (answerChoicesPanel != nullptr) {
+        prefs.SetAnswerChoices(
+            static_cast<PrefsValues::AnswerChoices>(answerChoicesPanel->GetActiveToggleIndex()));
     }
     prefs.SaveSettings();
 }

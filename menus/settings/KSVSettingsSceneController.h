@@ -1,12 +1,13 @@
 #pragma once
-// The settings screen ("SettingsScene"): the interface language and the rules of free games
-// (seconds per question, questions, answers, question type). The counters and the question-type
-// row show the language manager's language and the stored settings each time the screen is
-// shown, so that choices left with Back are gone when it is opened again;
-// the language counter's controls also step the game's language at once (through the screen's
-// LanguageChanger), while the other choices reach the settings store only by SaveSettings.
-// The controls are set up with the screen (SettingsScene.cpp); a missing one is skipped.
-// Main thread only.
+// The settings screen ("SettingsScene"): the interface language, the sound effects and the
+// rules of free games (seconds per question, questions, answers, question type, and how wrong
+// answers are drawn, which levels follow too). The counters and
+// the question-type row show the language manager's language and the stored settings each time the
+// screen is shown, so that choices left with Back are gone when it is opened again (the sound
+// switch too: it reaches the store, and so the effects, only by SaveSettings); the language
+// counter's controls also step the game's language at once (through the screen's LanguageChanger),
+// while the other choices reach the settings store only by SaveSettings. The controls are set up
+// with the screen (SettingsScene.cpp); a missing one is skipped. Main thread only.
 
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@
 #include "engine/core/Component.h"
 
 class TranslationApplyScript;
+
+namespace engine {
+class Toggle;
+}
 
 namespace Kestrova {
 
@@ -31,7 +36,9 @@ public:
     CounterPanel* questionsNumberCounterPanel = nullptr;
     CounterPanel* answersNumberCounterPanel = nullptr;
     ToggleBoardButtonsPanel* questionsTypePanel = nullptr;
-    TranslationApplyScript* translator = nullptr;  // may be absent
+    engine::Toggle* soundToggle = nullptr;                  // on: the store's Sound is YES
+    ToggleBoardButtonsPanel* answerChoicesPanel = nullptr;  // AnswerChoices in value order
+    TranslationApplyScript* translator = nullptr;           // may be absent
 
     KSVSettingsSceneController();
 

@@ -1,5 +1,6 @@
 #include "menus/settings/SettingsScene.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@ constexpr std::int32_t COUNTER_VALUE_SIZE_GROUP = 2;
 constexpr std::int32_t QUESTION_TYPE_SIZE_GROUP = 3;
 constexpr std::int32_t BUTTON_SIZE_GROUP = 4;
 constexpr std::int32_t LANGUAGE_VALUE_SIZE_GROUP = 5;
+constexpr std::int32_t ANSWER_CHOICES_SIZE_GROUP = 6;
 
 // Every object with translations that is active relabels at once: this screen and the scene
 // loader (which re-reads its loading text); hidden screens relabel when they are shown.
@@ -50,6 +52,8 @@ void AddTarget(TranslationApplyScript& translator, engine::Text* label, KeyName 
 
 void AddTranslations(TranslationApplyScript& translator, const SettingsSceneParts& parts) {
     AddTarget(translator, parts.topBar.title, KeyName::SETTINGS_KEY, Fit::OwnSize);
+    AddTarget(translator, parts.sound.label, KeyName::SOUND_SETTINGS_KEY, Fit::Grouped,
+              ROW_LABEL_SIZE_GROUP);
     AddTarget(translator, parts.rulesCaption, KeyName::GAME_SETTINGS_KEY, Fit::OwnSize);
     AddTarget(translator, parts.questionTypeCaption, KeyName::QUESTIONS_TYPE_SETTINGS_KEY,
               Fit::OwnSize);
@@ -72,6 +76,13 @@ void AddTranslations(TranslationApplyScript& translator, const SettingsScenePart
         AddTarget(translator, parts.questionTypes[i].label, typeKeys[i], Fit::Grouped,
                   QUESTION_TYPE_SIZE_GROUP);
     }
+    AddTarget(translator, parts.answerChoicesCaption, KeyName::ANSWER_CHOICES_KEY, Fit::OwnSize);
+    const KeyName choiceKeys[] = {KeyName::ANSWER_CHOICES_ANY_KEY,
+                                  KeyName::ANSWER_CHOICES_SIMILAR_KEY};
+    for (std::size_t i = 0; i < ANSWER_CHOICES_COUNT; ++i) {
+        AddTarget(translator, parts.answerChoices[i].label, choiceKeys[i], Fit::Grouped,
+                  ANSWER_CHOICES_SIZE_GROUP);
+    }
     AddTarget(translator, parts.privacyButton.label, KeyName::PRIVATE_POLICY_TITLE_KEY,
               Fit::Grouped, BUTTON_SIZE_GROUP);
     AddTarget(translator, parts.saveButton.label, KeyName::OK_KEY, Fit::Grouped, BUTTON_SIZE_GROUP);
@@ -87,10 +98,13 @@ CounterPanel& MakeCounterPanel(const Look::CounterRowParts& row,
     return counter;
 }
 
-ToggleBoardButtonsPanel& MakeQuestionTypePanel(const SettingsSceneParts& parts) {
-    auto& panel = parts.questionTypeRow->AddComponent<ToggleBoardButtonsPanel>();
-    panel.toggleGroup = parts.questionTypeGroup;
-    for (const QuestionTypeToggleParts& type : parts.questionTypes) {
+template <std::size_t Count>
+ToggleBoardButtonsPanel& MakeTogglePanel(
+    engine::GameObject& row, engine::ToggleGroup* group,
+    const std::array<QuestionTypeToggleParts, Count>& toggles) {
+    auto& panel = row.AddComponent<ToggleBoardButtonsPanel>();
+    panel.toggleGroup = group;
+    for (const QuestionTypeToggleParts& type : toggles) {
         panel.toggleList.push_back(type.toggle);
         type.toggle->onValueChanged().AddListener([&panel](bool) { panel.OnValueChanged(); });
     }
@@ -127,7 +141,11 @@ void BuildSettingsScene(engine::Scene& scene) {
     controller.timerCounterPanel = &MakeCounterPanel(parts.timer, translator);
     controller.questionsNumberCounterPanel = &MakeCounterPanel(parts.questions, translator);
     controller.answersNumberCounterPanel = &MakeCounterPanel(parts.answers, translator);
-    controller.questionsTypePanel = &MakeQuestionTypePanel(parts);
+    controller.questionsTypePanel =
+        &MakeTogglePanel(*parts.questionTypeRow, parts.questionTypeGroup, parts.questionTypes);
+    controller.answerChoicesPanel =
+        &MakeTogglePanel(*parts.answerChoicesRow, parts.answerChoicesGroup, parts.answerChoices);
+    controller.soundToggle = parts.sound.toggle;
 
     // The language counter's controls step the game's language with the counter.
     parts.language.minus.button->onClick().AddListener([&changer] { changer.BackwardLanguage(); });

@@ -1,5 +1,6 @@
 #include "menus/settings/SettingsSceneLayout.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,10 +25,14 @@ using namespace engine::anchors;
 
 constexpr float CAPTION_HEIGHT = 64.f;
 constexpr float VALUE_PADDING = 12.f;
-constexpr float ROW_GAP = 32.f;
+constexpr float ROW_GAP = Theme::SPACE_M;
 constexpr float SECTION_GAP = Theme::SPACE_XL;
 
-constexpr float TYPE_ROW_HEIGHT = 240.f;
+// Rows a little lower than the theme's, so that every setting fits above the save button; the
+// round buttons inside keep their size.
+constexpr float ROW_HEIGHT = 112.f;
+constexpr float TYPE_ROW_HEIGHT = 208.f;
+constexpr float ANSWER_CHOICES_ROW_HEIGHT = ROW_HEIGHT;
 constexpr float TYPE_CHECK_SIZE = 52.f;  // the selected option's badge, in its top right corner
 constexpr float TYPE_CHECK_INSET = 14.f;
 constexpr float TYPE_ROW_INSET = Theme::SPACE_S;
@@ -38,13 +43,18 @@ constexpr float TYPE_LABEL_INSET = Theme::SPACE_M;
 struct QuestionTypeLook {
     const char* name;
     const char* text;
-    Look::Icon icon;
+    std::optional<Look::Icon> icon;
 };
 
 constexpr std::array<QuestionTypeLook, QUESTION_TYPE_COUNT> QUESTION_TYPES{{
     {"TextToggle", "Names", Look::Icon::Menu},
     {"ImagesToggle", "Portraits", Look::Icon::Gallery},
     {"MixedToggle", "Mixed", Look::Icon::Question},
+}};
+
+constexpr std::array<QuestionTypeLook, ANSWER_CHOICES_COUNT> ANSWER_CHOICES{{
+    {"AnyPersonToggle", "Any person", std::nullopt},
+    {"SimilarPersonsToggle", "Similar persons", std::nullopt},
 }};
 
 // Lays widgets out from the top down, each centred and full content width.
@@ -76,7 +86,7 @@ Look::CounterRowParts MakeCounter(engine::GameObject& canvas, std::string name, 
                                   std::string value, Column& column, float gapAfter = ROW_GAP) {
     Look::CounterRowParts row =
         Look::MakeCounterRow(canvas, std::move(name), std::move(label), std::move(value));
-    column.Place(*row.rect, Theme::ROW_HEIGHT, gapAfter);
+    column.Place(*row.rect, ROW_HEIGHT, gapAfter);
     // Room between the value and the round buttons, so a long one ("zh-rCN") never touches them.
     auto& valueRect = engine::RectTransform::Of(row.value->gameObject());
     valueRect.SetSizeDelta(valueRect.sizeDelta() - Vector2{2.f * VALUE_PADDING, 0.f});
@@ -92,7 +102,9 @@ void FollowToggle(const QuestionTypeToggleParts& parts) {
     engine::GameObject* check = parts.check;
     const auto show = [icon, label, check](bool on) {
         const engine::Color color = on ? Theme::GOLD : Theme::TEXT;
-        icon->SetColor(color.WithAlpha(icon->color().a));
+        if (icon != nullptr) {
+            icon->SetColor(color.WithAlpha(icon->color().a));
+        }
         label->SetColor(color);
         check->SetActive(on);
     };
@@ -102,8 +114,8 @@ void FollowToggle(const QuestionTypeToggleParts& parts) {
 
 QuestionTypeToggleParts MakeQuestionTypeToggle(engine::GameObject& row,
                                                const QuestionTypeLook& look,
-                                               engine::ToggleGroup& group, float left,
-                                               float width) {
+                                               engine::ToggleGroup& group, float left, float width,
+                                               float rowHeight) {
     engine::GameObject& root = row.CreateChild(look.name);
     auto& rect = engine::RectTransform::Of(root);
     rect.SetAnchors({0.f, 0.f}, {0.f, 1.f});
@@ -126,47 +138,62 @@ QuestionTypeToggleParts MakeQuestionTypeToggle(engine::GameObject& row,
     parts.toggle->SetGraphic(&outlineImage);
 
     engine::GameObject& check = Look::MakeNode(root, "Check");
-    engine::RectTransform::Of(check).Place(TOP_RIGHT, {TYPE_CHECK_SIZE, TYPE_CHECK_SIZE},
-                                           {-TYPE_CHECK_INSET, TYPE_CHECK_INSET});
+    // A low option without an icon has the badge at its right, level with the label, which
+    // keeps clear of it.
+    if (look.icon) {
+        engine::RectTransform::Of(check).Place(TOP_RIGHT, {TYPE_CHECK_SIZE, TYPE_CHECK_SIZE},
+                                               {-TYPE_CHECK_INSET, TYPE_CHECK_INSET});
+    } else {
+        engine::RectTransform::Of(check).Place(RIGHT_MIDDLE, {TYPE_CHECK_SIZE, TYPE_CHECK_SIZE},
+                                               {-TYPE_CHECK_INSET, 0.f});
+    }
     Look::AddSurface(check, Theme::GOLD, TYPE_CHECK_SIZE * 0.5f).SetRaycastTarget(false);
     Look::MakeIcon(check, "Mark", Look::Icon::Check, TYPE_CHECK_SIZE * 0.7f, Theme::ON_PRIMARY)
         .SetRaycastTarget(false);
     parts.check = &check;
 
-    const float height = TYPE_ROW_HEIGHT - 2.f * TYPE_ROW_INSET;
-    const float contentTop = (height - TYPE_ICON_SIZE - TYPE_LABEL_HEIGHT) * 0.5f;
-    parts.icon = &Look::MakeIcon(root, "Icon", look.icon, TYPE_ICON_SIZE);
-    engine::RectTransform::Of(parts.icon->gameObject())
-        .Place(TOP_CENTER, {TYPE_ICON_SIZE, TYPE_ICON_SIZE}, {0.f, contentTop});
+    const float height = rowHeight - 2.f * TYPE_ROW_INSET;
+    const float iconSize = look.icon ? TYPE_ICON_SIZE : 0.f;
+    const float contentTop = (height - iconSize - TYPE_LABEL_HEIGHT) * 0.5f;
+    if (look.icon) {
+        parts.icon = &Look::MakeIcon(root, "Icon", *look.icon, TYPE_ICON_SIZE);
+        engine::RectTransform::Of(parts.icon->gameObject())
+            .Place(TOP_CENTER, {TYPE_ICON_SIZE, TYPE_ICON_SIZE}, {0.f, contentTop});
+    }
+    const float rightInset =
+        look.icon ? TYPE_LABEL_INSET : TYPE_CHECK_INSET + TYPE_CHECK_SIZE + Theme::SPACE_XS;
     parts.label = &Look::MakeLabel(root, "Label", look.text, Look::TextRole::Button);
     engine::RectTransform::Of(parts.label->gameObject())
-        .Place(TOP_CENTER, {width - 2.f * TYPE_LABEL_INSET, TYPE_LABEL_HEIGHT},
-               {0.f, contentTop + TYPE_ICON_SIZE});
+        .Place(TOP_CENTER, {width - TYPE_LABEL_INSET - rightInset, TYPE_LABEL_HEIGHT},
+               {(TYPE_LABEL_INSET - rightInset) * 0.5f, contentTop + iconSize});
 
     parts.toggle->SetGroup(&group);
     return parts;
 }
 
-void MakeQuestionTypeRow(engine::GameObject& canvas, SettingsSceneParts& parts, Column& column) {
-    engine::GameObject& row = canvas.CreateChild("QuestionTypePanel");
-    column.Place(engine::RectTransform::Of(row), TYPE_ROW_HEIGHT, SECTION_GAP);
+// A row of exclusive toggles side by side (the question types, the answer choices).
+template <std::size_t Count>
+engine::GameObject& MakeChoiceRow(engine::GameObject& canvas, std::string name,
+                                  const std::array<QuestionTypeLook, Count>& looks, float height,
+                                  Column& column, engine::ToggleGroup*& group,
+                                  std::array<QuestionTypeToggleParts, Count>& toggles) {
+    engine::GameObject& row = canvas.CreateChild(std::move(name));
+    column.Place(engine::RectTransform::Of(row), height, SECTION_GAP - Theme::SPACE_S);
     Look::AddSurface(row, Theme::PANEL, Theme::RADIUS_MEDIUM).SetRaycastTarget(false);
-    parts.questionTypeRow = &row;
-    parts.questionTypeGroup = &row.AddComponent<engine::ToggleGroup>();
+    group = &row.AddComponent<engine::ToggleGroup>();
 
-    const float width =
-        (Theme::CONTENT_WIDTH - TYPE_ROW_INSET * static_cast<float>(QUESTION_TYPE_COUNT + 1)) /
-        static_cast<float>(QUESTION_TYPE_COUNT);
-    for (std::size_t i = 0; i < QUESTION_TYPE_COUNT; ++i) {
+    const float width = (Theme::CONTENT_WIDTH - TYPE_ROW_INSET * static_cast<float>(Count + 1)) /
+                        static_cast<float>(Count);
+    for (std::size_t i = 0; i < Count; ++i) {
         const float left = TYPE_ROW_INSET + static_cast<float>(i) * (width + TYPE_ROW_INSET);
-        parts.questionTypes[i] =
-            MakeQuestionTypeToggle(row, QUESTION_TYPES[i], *parts.questionTypeGroup, left, width);
+        toggles[i] = MakeQuestionTypeToggle(row, looks[i], *group, left, width, height);
     }
-    // The first one is on until the controller sets the stored type.
-    parts.questionTypes[0].toggle->SetIsOnWithoutNotify(true);
-    for (const QuestionTypeToggleParts& type : parts.questionTypes) {
-        FollowToggle(type);
+    // The first one is on until the controller sets the stored value.
+    toggles[0].toggle->SetIsOnWithoutNotify(true);
+    for (const QuestionTypeToggleParts& toggle : toggles) {
+        FollowToggle(toggle);
     }
+    return row;
 }
 
 }  // namespace
@@ -176,8 +203,10 @@ SettingsSceneParts BuildSettingsLayout(engine::GameObject& canvas) {
     Look::MakeScreenBackground(canvas);
     parts.topBar = Look::MakeTopBar(canvas, "TopBar", "Settings", Look::Icon::Back);
 
-    Column column(Theme::TOP_BAR_HEIGHT + Theme::SPACE_L);
-    parts.language = MakeCounter(canvas, "LanguageCounter", "Language", "auto", column, 0.f);
+    Column column(Theme::TOP_BAR_HEIGHT + Theme::SPACE_M);
+    parts.language = MakeCounter(canvas, "LanguageCounter", "Language", "auto", column);
+    parts.sound = Look::MakeToggleRow(canvas, "SoundToggle", "Sound", false);
+    column.Place(*parts.sound.rect, ROW_HEIGHT, 0.f);
     column.Skip(SECTION_GAP - Theme::SPACE_S);
     parts.rulesCaption = &MakeCaption(canvas, "RulesCaption", "Game Settings", column);
     parts.timer = MakeCounter(canvas, "TimerCounter", "Seconds per question", "30", column);
@@ -186,7 +215,14 @@ SettingsSceneParts BuildSettingsLayout(engine::GameObject& canvas) {
     column.Skip(SECTION_GAP - Theme::SPACE_S);
     parts.questionTypeCaption =
         &MakeCaption(canvas, "QuestionTypeCaption", "Question type", column);
-    MakeQuestionTypeRow(canvas, parts, column);
+    parts.questionTypeRow =
+        &MakeChoiceRow(canvas, "QuestionTypePanel", QUESTION_TYPES, TYPE_ROW_HEIGHT, column,
+                       parts.questionTypeGroup, parts.questionTypes);
+    parts.answerChoicesCaption =
+        &MakeCaption(canvas, "AnswerChoicesCaption", "Answer choices", column);
+    parts.answerChoicesRow =
+        &MakeChoiceRow(canvas, "AnswerChoicesPanel", ANSWER_CHOICES, ANSWER_CHOICES_ROW_HEIGHT,
+                       column, parts.answerChoicesGroup, parts.answerChoices);
 
     parts.privacyButton = Look::MakeButton(
         canvas, "PrivacyButton", "Privacy Policy Settings", Look::ButtonStyle::Secondary,

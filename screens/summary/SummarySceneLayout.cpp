@@ -281,17 +281,22 @@ void BuildBottomBar(engine::GameObject& canvas, SummarySceneParts& parts) {
     parts.captions.push_back({details.label, "DETAILS_POINTS_SUMMARY_KEY", BUTTON_SIZE_GROUP});
     parts.captions.push_back({menu.label, "MAIN_MENU_KEY", BUTTON_SIZE_GROUP});
 
-    // The lower row holds new game alone, or new game beside the next level.
+    // The lower row holds new game alone, or new game beside the next level (a level game) or
+    // the challenge (the other games).
     engine::GameObject& games = Look::MakeNode(bar, "GameButtons");
     Look::ButtonParts newGame = Look::MakePrimaryButton(bar, "NewGameButton", "New Game");
     Look::ButtonParts nextLevel = Look::MakePrimaryButton(bar, "NextLevelButton", "Next Level");
+    Look::ButtonParts challenge =
+        Look::MakeSecondaryButton(bar, "ChallengeButton", "Challenge a friend");
     newGame.root->SetParent(&games);
     nextLevel.root->SetParent(&games);
+    challenge.root->SetParent(&games);
+    challenge.root->SetActive(false);
     auto& row = games.AddComponent<Dialogs::DialogButtonRow>();
     row.heightPx = Theme::BUTTON_HEIGHT;
     row.bottomPx = BAR_BOTTOM;
     row.gapPx = Theme::SPACE_M;
-    for (engine::RectTransform* rect : {newGame.rect, nextLevel.rect}) {
+    for (engine::RectTransform* rect : {newGame.rect, nextLevel.rect, challenge.rect}) {
         Dialogs::DialogButtonRow::Slot slot;
         slot.rect = rect;
         row.slots.push_back(std::move(slot));
@@ -299,6 +304,8 @@ void BuildBottomBar(engine::GameObject& canvas, SummarySceneParts& parts) {
     row.Arrange();
     parts.newGameButton = newGame.button;
     parts.nextLevelButton = nextLevel.button;
+    parts.challengeButton = challenge.button;
+    parts.challengeLabel = challenge.label;
     parts.captions.push_back({newGame.label, "NEW_GAME_KEY", BUTTON_SIZE_GROUP});
     parts.captions.push_back({nextLevel.label, "NEXT_LEVEL", BUTTON_SIZE_GROUP});
 }

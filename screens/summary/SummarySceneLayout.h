@@ -10,7 +10,8 @@
 // NormalText, ShieldText}, Counts/<Row>/{Label, Value}, Points/<Row>/{Label, Value}},
 // NormalScrollbar, RateScroll/Content/RatePanel/{Heading, Stars/StarN, AcceptButton},
 // RateScrollbar, BottomBar/{DetailsButton, MainMenuButton, GameButtons/{NewGameButton,
-// NextLevelButton}}. The summary panel moves between the two scroll views' contents.
+// NextLevelButton, ChallengeButton}}. The summary panel moves between the two scroll views'
+// contents.
 
 #include <string>
 #include <vector>
@@ -80,6 +81,9 @@ struct SummarySceneParts {
     engine::Button* mainMenuButton = nullptr;
     engine::Button* newGameButton = nullptr;
     engine::Button* nextLevelButton = nullptr;
+    // Hidden until ChallengeSummary shows it; its text is set there, not translated by key.
+    engine::Button* challengeButton = nullptr;
+    engine::Text* challengeLabel = nullptr;
 
     // Every label with a fixed caption, the buttons' among them.
     std::vector<KeyedLabel> captions;

@@ -10,11 +10,13 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "localisation/TranslationApplyScript.h"
 #include "screens/KSVSceneLoader.h"
 #include "screens/ScreenScene.h"
+#include "screens/summary/ChallengeSummary.h"
 #include "screens/summary/KSVSummaryDetailsSceneController.h"
 #include "screens/summary/KSVSummarySceneController.h"
 #include "screens/summary/SummaryDetailsLayout.h"
@@ -106,6 +108,14 @@ void BuildSummaryScene(engine::Scene& scene) {
     parts.mainMenuButton->onClick().AddListener([&controller] { controller.ToMainMenu(); });
     parts.detailsButton->onClick().AddListener([&controller] { controller.ToDetailsSummary(); });
     parts.newGameButton->onClick().AddListener([&controller] { controller.StartNewGame(); });
+    auto& challenge = host.AddComponent<ChallengeSummary>();
+    challenge.summary = &controller;
+    challenge.summaryPanel = parts.summaryPanel;
+    challenge.normalContent = parts.normalContent;
+    challenge.parts = ChallengeSummary::BuildCard(parts.normalContent->gameObject());
+    challenge.parts.button = parts.challengeButton;
+    challenge.parts.buttonLabel = parts.challengeLabel;
+    parts.challengeButton->onClick().AddListener([&challenge] { challenge.CopyLink(); });
     parts.nextLevelButton->onClick().AddListener(
         [&controller] { controller.StartNextLevelGame(); });
     // Until a game is shown the screen holds the normal view.

@@ -113,5 +113,28 @@ TEST(FixedQuizDrawTest, AReviewAsksTheGivenPersonsInTheirOrder) {
     EXPECT_TRUE(FixedQuizDraw::Daily(1, People(3), 10, 4).empty());
 }
 
+// With the persons' traits a review offers persons like the asked one: here every even id is a
+// woman, so each question shows only women or only men.
+TEST(FixedQuizDrawTest, AReviewWithTraitsOffersPersonsOfTheAskedOnesSex) {
+    const FixedQuizDraw::PeopleList people = People(12);
+    std::vector<SimilarAnswers::Traits> traits;
+    for (std::int32_t id = 1; id <= 12; ++id) {
+        traits.push_back({id, id % 2 == 0, 1800 + 10 * id});
+    }
+    const std::vector<std::int32_t> ids{7, 2, 99, 11, 4};
+    for (std::uint64_t seed = 0; seed < 20; ++seed) {
+        SeededRandom random(seed);
+        const std::vector<Drawn> drawn =
+            Describe(FixedQuizDraw::FromPersons(people, ids, 4, random, traits));
+        ASSERT_EQ(drawn.size(), 4u);
+        for (const Drawn& entry : drawn) {
+            EXPECT_EQ(entry.shown.front(), entry.asked);
+            for (const std::int32_t shown : entry.shown) {
+                EXPECT_EQ(shown % 2, entry.asked % 2) << shown << " next to " << entry.asked;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Kestrova

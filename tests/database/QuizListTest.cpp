@@ -174,6 +174,59 @@ TEST_F(QuizListTest, TooFewPersonsForTheWrongAnswersLeaveTheEntryOut) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "too few wrong answers"), 4);
 }
 
+// person id -> whether the fixture stores a woman.
+std::map<std::int32_t, bool> FixtureWomen() {
+    std::map<std::int32_t, bool> women;
+    for (const auto& row : test_support::QueryRows(SQLiter::testing::FixtureDatabase(),
+                                                   "SELECT id, gender_id FROM person")) {
+        women[std::stoi(row.at(0))] = row.at(1) == "2";
+    }
+    return women;
+}
+
+// The fixture holds 19 women and 38 men, so every question has five others of its sex.
+TEST_F(QuizListTest, SimilarPersonsAreWrongAnswersOfTheAskedPersonsSex) {
+    SQLDatabaseManager& db = StartManager();
+    const std::map<std::int32_t, bool> women = FixtureWomen();
+    const QuizCase cases[] = {
+        {LevelType::LEVEL_UNDEFINED, QuestionsNumber::FIFTY, AnswersNumber::SIX, 50},
+        {LevelType::LEVEL_UNDEFINED, QuestionsNumber::TEN, AnswersNumber::FOUR, 10},
+        {LevelType::LEVEL_3, QuestionsNumber::TEN, AnswersNumber::FOUR, 10},
+        {LevelType::LEVEL_10, QuestionsNumber::THIRTY_FIVE, AnswersNumber::SIX, 35},
+    };
+    for (const QuizCase& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(static_cast<int>(c.level)));
+        KSVRulesSet rules = Rules(c.level, c.questions, c.answers);
+        rules.answerChoices = Kestrova::PrefsValues::AnswerChoices::SIMILAR_PERSONS;
+        const Kestrova::QuizList quiz = db.GetPeopleQuizList(rules);
+        ASSERT_EQ(quiz.size(), c.entries);
+        for (const Kestrova::KSVQuizEntry& entry : quiz) {
+            const Kestrova::KSVPerson& correct = *entry.peopleList.front();
+            EXPECT_TRUE(correct.isCorrectAnswer);
+            std::set<std::int32_t> ids{correct.id};
+            for (std::size_t i = 1; i < entry.peopleList.size(); ++i) {
+                const Kestrova::KSVPerson& wrong = *entry.peopleList[i];
+                EXPECT_FALSE(wrong.isCorrectAnswer);
+                EXPECT_TRUE(ids.insert(wrong.id).second) << "offered twice: " << wrong.id;
+                EXPECT_EQ(women.at(wrong.id), women.at(correct.id))
+                    << wrong.id << " next to " << correct.id;
+                EXPECT_EQ(wrong.gender, "male") << "the records' gender stays as it was";
+            }
+        }
+    }
+}
+
+TEST_F(QuizListTest, SimilarPersonsOnACopyWithoutTheirTraitsDrawAnyPerson) {
+    SQLDatabaseManager& db = StartManager();
+    ExecuteSql(working(), "DROP TABLE description");
+    log.Clear();
+    KSVRulesSet rules = Rules(LevelType::LEVEL_UNDEFINED, QuestionsNumber::TEN, AnswersNumber::SIX);
+    rules.answerChoices = Kestrova::PrefsValues::AnswerChoices::SIMILAR_PERSONS;
+    const Kestrova::QuizList quiz = db.GetPeopleQuizList(rules);
+    EXPECT_EQ(quiz.size(), 10u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no traits of persons"), 1);
+}
+
 // The game's and the gallery's workers may query at the same time.
 TEST_F(QuizListTest, RequestsFromTwoThreadsAtOnceEachGetTheirWholeAnswer) {
     SQLDatabaseManager& db = StartManager();

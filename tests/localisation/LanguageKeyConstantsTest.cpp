@@ -199,9 +199,9 @@ TEST(LanguageKeyConstantsTest, EveryKeyFollowsTheNamingRuleOrItsListedException)
         inKeyName += constant.inKeyName ? 1 : 0;
     }
     EXPECT_EQ(exceptionsSeen.size(), Exceptions().size()) << "an exception names no constant";
-    EXPECT_EQ(names.size(), 384u);
-    EXPECT_EQ(inKeyName, 297);
-    EXPECT_EQ(KEY_NAME_COUNT, 297);
+    EXPECT_EQ(names.size(), 393u);
+    EXPECT_EQ(inKeyName, 301);
+    EXPECT_EQ(KEY_NAME_COUNT, 301);
 }
 
 TEST(LanguageKeyConstantsTest, KeyNameMembersAreTheFirstConstantsInValueOrder) {

@@ -72,6 +72,10 @@ MenuPlayer::Setup QuickGames() {
 TEST(MainMenuNavigation, StartUpShowsTheSplashWithAPercentageThenOnlyTheMainMenu) {
     MenuPlayer::Setup setup;
     setup.waitForMenu = false;
+    // Loads that take frames of their own make the rise independent of how fast the picture
+    // workers get through on a busy machine: at one frame a load, the shown value can go from
+    // its first step straight to the menu when the workers finish everything at once.
+    setup.loadFrames = 4;
     MenuPlayer player(setup);
     ASSERT_TRUE(player.started);
     std::vector<std::string> labels;

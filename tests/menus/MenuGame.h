@@ -68,8 +68,9 @@ public:
         ASSERT_TRUE(player_.driver->Tap(MENU_ANSWER_BUTTON));
     }
     // Every question answered as `right` says (by its number from 0), the summary passed by,
-    // back at the menu; the questions as shown.
-    std::vector<ShownQuestion> PlayToTheEnd(const std::function<bool(std::size_t)>& right) {
+    // back at the menu (or left shown); the questions as shown.
+    std::vector<ShownQuestion> PlayToTheEnd(const std::function<bool(std::size_t)>& right,
+                                            bool leaveSummary = true) {
         std::vector<ShownQuestion> shown;
         for (std::size_t question = 0;; ++question) {
             EXPECT_TRUE(WaitForQuestion()) << "question " << question;
@@ -88,6 +89,9 @@ public:
             player_.StepUntil([&] { return player_.driver->IsVisible(MENU_ROUND_OVER_NEXT); }));
         EXPECT_TRUE(player_.driver->Tap(MENU_ROUND_OVER_NEXT));
         EXPECT_TRUE(player_.StepUntilShown(KSVSceneLoadingHelper::SUMMARY_SCENE));
+        if (!leaveSummary) {
+            return shown;
+        }
         player_.driver->PressBack();
         EXPECT_TRUE(player_.StepUntilShown(KSVSceneLoadingHelper::MAIN_MENU_SCENE));
         return shown;

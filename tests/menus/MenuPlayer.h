@@ -65,6 +65,9 @@ public:
         // Registers screens over the stand-ins (after the scene flow's own scenes).
         std::function<void()> registerScreens;
         bool waitForMenu = true;
+        // Frames each scene load takes at least (the engine's default is one, so a load's
+        // progress otherwise moves only as fast as the picture workers decode).
+        int loadFrames = 1;
     };
 
     MenuPlayer() : MenuPlayer(Setup{}) {}
@@ -83,6 +86,9 @@ public:
         options.dataDir = files.data();
         options.stepSeconds = 1.f / 30.f;
         driver = engine::testing::HeadlessDriver::Start(options);
+        if (driver != nullptr) {
+            engine::SceneManager::SetLoadFrames(setup.loadFrames);
+        }
         RegisterMainMenuScene();
         RegisterScreenScenes();
         if (setup.registerScreens) {
@@ -125,15 +131,11 @@ public:
         return shown;
     }
 
+    // Until done() holds, for limitSeconds of game time (longer while a load waits on its
+    // workers, see test_support::StepUntil).
     bool StepUntil(const std::function<bool()>& done, double limitSeconds = 5.0) {
-        const double start = engine::Time::unscaledTime();
-        while (!done()) {
-            if (engine::Time::unscaledTime() - start > limitSeconds) {
-                return false;
-            }
-            driver->Step();
-        }
-        return true;
+        const auto frames = static_cast<int>(limitSeconds / driver->stepSeconds()) + 1;
+        return test_support::StepUntil(*driver, done, frames);
     }
     // Until the loader is idle with the scene shown, and one frame more for it to settle.
     bool StepUntilShown(std::string_view sceneName, double limitSeconds = 5.0) {

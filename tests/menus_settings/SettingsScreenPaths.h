@@ -12,6 +12,7 @@ inline constexpr const char* BACK_BUTTON = SETTINGS_CANVAS "TopBar/Row/LeadingBu
 inline constexpr const char* LANGUAGE_PLUS = SETTINGS_CANVAS "LanguageCounter/PlusButton";
 inline constexpr const char* LANGUAGE_MINUS = SETTINGS_CANVAS "LanguageCounter/MinusButton";
 inline constexpr const char* LANGUAGE_VALUE = SETTINGS_CANVAS "LanguageCounter/Value";
+inline constexpr const char* SOUND_TOGGLE = SETTINGS_CANVAS "SoundToggle";
 inline constexpr const char* TIMER_PLUS = SETTINGS_CANVAS "TimerCounter/PlusButton";
 inline constexpr const char* TIMER_MINUS = SETTINGS_CANVAS "TimerCounter/MinusButton";
 inline constexpr const char* TIMER_VALUE = SETTINGS_CANVAS "TimerCounter/Value";
@@ -24,12 +25,16 @@ inline constexpr const char* ANSWERS_VALUE = SETTINGS_CANVAS "AnswersCounter/Val
 inline constexpr const char* TYPE_TOGGLES[] = {SETTINGS_CANVAS "QuestionTypePanel/TextToggle",
                                                SETTINGS_CANVAS "QuestionTypePanel/ImagesToggle",
                                                SETTINGS_CANVAS "QuestionTypePanel/MixedToggle"};
+inline constexpr const char* ANSWER_CHOICE_TOGGLES[] = {
+    SETTINGS_CANVAS "AnswerChoicesPanel/AnyPersonToggle",
+    SETTINGS_CANVAS "AnswerChoicesPanel/SimilarPersonsToggle"};
 inline constexpr const char* PRIVACY_BUTTON = SETTINGS_CANVAS "PrivacyButton";
 inline constexpr const char* SAVE_BUTTON = SETTINGS_CANVAS "SaveButton";
 
 inline constexpr std::pair<const char*, std::string_view> LABEL_KEYS[] = {
     {TITLE, "settings"},
     {SETTINGS_CANVAS "LanguageCounter/Label", "lang_settings"},
+    {SETTINGS_CANVAS "SoundToggle/Label", "sound_settings"},
     {SETTINGS_CANVAS "RulesCaption", "game_settings"},
     {SETTINGS_CANVAS "TimerCounter/Label", "timer_settings"},
     {SETTINGS_CANVAS "QuestionsCounter/Label", "questions_settings"},
@@ -38,6 +43,9 @@ inline constexpr std::pair<const char*, std::string_view> LABEL_KEYS[] = {
     {SETTINGS_CANVAS "QuestionTypePanel/TextToggle/Label", "questionsTypeText_settings"},
     {SETTINGS_CANVAS "QuestionTypePanel/ImagesToggle/Label", "questionsTypeImages_settings"},
     {SETTINGS_CANVAS "QuestionTypePanel/MixedToggle/Label", "questionsTypeMixed_settings"},
+    {SETTINGS_CANVAS "AnswerChoicesCaption", "answer_choices"},
+    {SETTINGS_CANVAS "AnswerChoicesPanel/AnyPersonToggle/Label", "answer_choices_any"},
+    {SETTINGS_CANVAS "AnswerChoicesPanel/SimilarPersonsToggle/Label", "answer_choices_similar"},
     {SETTINGS_CANVAS "PrivacyButton/Label", "privatePolicyTitle"},
     {SETTINGS_CANVAS "SaveButton/Label", "ok"},
 };

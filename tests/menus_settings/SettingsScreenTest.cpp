@@ -273,6 +273,39 @@ TEST_F(SettingsScreen, BackLeavesWithoutSaving) {
     EXPECT_EQ(InStore(), (StoredSettings{2, 0, 0, 0, 1}));
 }
 
+// A first start has no stored choice and draws any person; the choice is stored by OK alone.
+TEST_F(SettingsScreen, TheAnswerChoiceIsSavedWithOkAndDiscardedWithBack) {
+    const auto choice = [this] {
+        const auto on = [this](int i) {
+            return screens->driver->Find(ANSWER_CHOICE_TOGGLES[i])
+                ->GetComponent<engine::Toggle>()
+                ->isOn();
+        };
+        return on(0) ? 0 : on(1) ? 1 : -1;
+    };
+    const auto stored = [] {
+        return engine::PlayerPrefs::GetInt(PrefsManager::KEY_ANSWER_CHOICES, -1);
+    };
+    Open(AboutThenSettings(std::nullopt));
+    EXPECT_EQ(choice(), 0);
+    EXPECT_EQ(stored(), -1);
+
+    ASSERT_TRUE(Tap(ANSWER_CHOICE_TOGGLES[1]));
+    ASSERT_TRUE(Tap(BACK_BUTTON));
+    EXPECT_TRUE(screens->StepUntilShown(Nav::ABOUT_SCENE));
+    EXPECT_EQ(stored(), -1);
+    ASSERT_TRUE(screens->Show(Nav::SETTINGS_SCENE));
+    EXPECT_EQ(choice(), 0) << "the choice left with Back is gone";
+
+    ASSERT_TRUE(Tap(ANSWER_CHOICE_TOGGLES[1]));
+    ASSERT_TRUE(Tap(SAVE_BUTTON));
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(PrefsManager::Instance().AnswerChoices(),
+              PrefsValues::AnswerChoices::SIMILAR_PERSONS);
+    ASSERT_TRUE(screens->Show(Nav::SETTINGS_SCENE));
+    EXPECT_EQ(choice(), 1);
+}
+
 TEST_F(SettingsScreen, ThePrivacyButtonOpensThePrivacySettings) {
     Open(AboutThenSettings());
     ASSERT_TRUE(Tap(PRIVACY_BUTTON));

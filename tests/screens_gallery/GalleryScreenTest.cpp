@@ -4,6 +4,7 @@
 // portraits stay decoded.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -248,12 +249,22 @@ TEST(GalleryScreen, OnlyTheShownPageAndTheNextKeepTheirPortraitsDecoded) {
         }
         return pages;
     };
-    player.driver->RunFor(0.5);
-    EXPECT_EQ(decodedPages(), (std::vector<int>{10, 10, 0, 0}));
+    // The next page decodes on the picture workers in real time, which a busy machine spreads
+    // over many frames: steps until the pages read as expected (or 20 s pass), then half a
+    // second more in which nothing else may get or lose its portraits.
+    const auto settledPages = [&](const std::vector<int>& expected) {
+        const auto start = std::chrono::steady_clock::now();
+        while (decodedPages() != expected &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+            player.driver->Step();
+        }
+        player.driver->RunFor(0.5);
+        return decodedPages();
+    };
+    EXPECT_EQ(settledPages({10, 10, 0, 0}), (std::vector<int>{10, 10, 0, 0}));
     ASSERT_TRUE(player.driver->Tap(NEXT));
     ASSERT_TRUE(player.PortraitsSettled());
-    player.driver->RunFor(0.5);
-    EXPECT_EQ(decodedPages(), (std::vector<int>{0, 10, 10, 0}));
+    EXPECT_EQ(settledPages({0, 10, 10, 0}), (std::vector<int>{0, 10, 10, 0}));
 
     // Left: nothing of it stays decoded; back again, the page shown gets its portraits back.
     player.driver->PressBack();
@@ -262,8 +273,7 @@ TEST(GalleryScreen, OnlyTheShownPageAndTheNextKeepTheirPortraitsDecoded) {
     EXPECT_EQ(decodedPages(), (std::vector<int>{0, 0, 0, 0}));
     ASSERT_TRUE(player.OpenGallery());
     EXPECT_EQ(player.Text(PAGE), "1/12");
-    player.driver->RunFor(0.5);
-    EXPECT_EQ(decodedPages(), (std::vector<int>{10, 10, 0, 0}));
+    EXPECT_EQ(settledPages({10, 10, 0, 0}), (std::vector<int>{10, 10, 0, 0}));
 }
 
 TEST(GalleryScreen, TestModeShowsEveryoneInDatabaseOrderAndClearsTheMarks) {

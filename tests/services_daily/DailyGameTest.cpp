@@ -38,10 +38,12 @@ sys_days Day(int y, unsigned m, unsigned d) {
     return sys_days(year_month_day{year(y), month(m), day(d)});
 }
 
-// A player past the first start whose own settings differ from the daily game's rules.
-MenuPlayer::Setup Returning() {
+// A player past the first start whose own settings differ from the daily game's rules, some
+// of them with similar persons as wrong answers.
+MenuPlayer::Setup Returning(bool similarAnswers = false) {
     MenuPlayer::Setup setup;
-    setup.prepareStore = [] {
+    setup.prepareStore = [similarAnswers] {
+        engine::PlayerPrefs::SetInt(PrefsManager::KEY_ANSWER_CHOICES, similarAnswers ? 1 : 0);
         engine::PlayerPrefs::SetInt(PrefsManager::KEY_DEFAULT_MODE, 1);
         engine::PlayerPrefs::SetInt(PrefsManager::KEY_QUESTIONS_NUMBER,
                                     static_cast<int>(PrefsValues::QuestionsNumber::FIVE));
@@ -93,7 +95,7 @@ TEST_F(DailyGameTest, TwoPlayersOnOneDayGetTheSameQuestionsAndASecondAttemptIsRe
     }
 
     {
-        MenuPlayer player(Returning());
+        MenuPlayer player(Returning(true));
         ASSERT_TRUE(player.started);
         EXPECT_FALSE(player.driver->IsVisible(STREAK_BADGE)) << "a new player has no streak";
         EXPECT_EQ(PlayDaily(player), first);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "PromptsPlayer.h"
@@ -185,14 +186,21 @@ TEST_F(Consent, ThePrivacyScreensLinksOpenTheirPages) {
     MenuPlayer player(PromptsSetup({1, true}));
     ASSERT_TRUE(player.started);
     ASSERT_TRUE(OpenPrivacyScreen(player));
-    for (const char* link : {"MakerPolicyButton", "AdNetworkPolicyButton",
-                             "AdNetworkPartnersButton", "AdNetworkOptOutButton"}) {
-        ASSERT_TRUE(player.driver->Tap(PRIVACY + "Links/" + link)) << link;
+    const struct {
+        const char* button;
+        std::string_view url;
+    } links[] = {{"MakerPolicyButton", MAKER_PRIVACY_POLICY_URL},
+                 {"AdNetworkPolicyButton", AD_NETWORK_PRIVACY_POLICY_URL},
+                 {"AdNetworkPartnersButton", AD_NETWORK_OVERVIEW_URL},
+                 {"AdNetworkOptOutButton", AD_NETWORK_OPT_OUT_URL}};
+    // Each opener is a process of its own and those started together record in any order, so
+    // each page is awaited before the next link is tapped.
+    std::vector<std::string> expected;
+    for (const auto& link : links) {
+        ASSERT_TRUE(player.driver->Tap(PRIVACY + "Links/" + link.button)) << link.button;
+        expected.emplace_back(link.url);
+        ASSERT_EQ(opener.Opened(expected.size()), expected) << link.button;
     }
-    EXPECT_EQ(opener.Opened(4),
-              (std::vector<std::string>{
-                  std::string(MAKER_PRIVACY_POLICY_URL), std::string(AD_NETWORK_PRIVACY_POLICY_URL),
-                  std::string(AD_NETWORK_OVERVIEW_URL), std::string(AD_NETWORK_OPT_OUT_URL)}));
 }
 
 TEST_F(Consent, ADamagedStoredChoiceKeepsAdvertsNonPersonalised) {

@@ -20,22 +20,17 @@ inline std::string ActiveSceneName() {
     return scene != nullptr ? scene->name() : std::string();
 }
 
-// Steps until the loader is idle with the scene active, then one frame more so that it has
-// settled and drawn; false when that does not happen within maxFrames. A load still waiting on
+// Steps until done() holds; false when it does not within maxFrames. A load still waiting on
 // its worker threads (pictures decoded in real time, slow on a busy machine) is given up to
 // 20 s of real time past maxFrames.
-inline bool StepUntilShown(engine::testing::HeadlessDriver& driver, std::string_view sceneName,
-                           int maxFrames) {
+template <typename Done>
+bool StepUntil(engine::testing::HeadlessDriver& driver, Done&& done, int maxFrames) {
     constexpr auto REAL_TIME_ALLOWANCE = std::chrono::seconds(20);
     const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0;; ++frame) {
-        const Kestrova::KSVSceneLoader* loader = Kestrova::KSVSceneLoader::FindInstance();
-        const bool loading = loader != nullptr && loader->isLoading();
-        if (loader != nullptr && !loading && ActiveSceneName() == sceneName) {
-            driver.Step();
-            return true;
-        }
+    for (int frame = 0; !done(); ++frame) {
         if (frame >= maxFrames) {
+            const Kestrova::KSVSceneLoader* loader = Kestrova::KSVSceneLoader::FindInstance();
+            const bool loading = loader != nullptr && loader->isLoading();
             if (!loading || std::chrono::steady_clock::now() - start > REAL_TIME_ALLOWANCE) {
                 return false;
             }
@@ -43,6 +38,24 @@ inline bool StepUntilShown(engine::testing::HeadlessDriver& driver, std::string_
         }
         driver.Step();
     }
+    return true;
+}
+
+// Steps until the loader is idle with the scene active, then one frame more so that it has
+// settled and drawn; false when that does not happen within maxFrames (see StepUntil).
+inline bool StepUntilShown(engine::testing::HeadlessDriver& driver, std::string_view sceneName,
+                           int maxFrames) {
+    const bool shown = StepUntil(
+        driver,
+        [sceneName] {
+            const Kestrova::KSVSceneLoader* loader = Kestrova::KSVSceneLoader::FindInstance();
+            return loader != nullptr && !loader->isLoading() && ActiveSceneName() == sceneName;
+        },
+        maxFrames);
+    if (shown) {
+        driver.Step();
+    }
+    return shown;
 }
 
 }  // namespace test_support
