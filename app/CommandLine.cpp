@@ -124,9 +124,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             std::string list;
             // A name the game does not know would silently draw another language.
             ok = value(list) && ParseList(list, options.screenshotLanguages) &&
-                 std::ranges::all_of(options.screenshotLanguages, [](const std::string& name) {
-                     return GameLanguagesFromName(name).has_value();
-                 });
+                 std::all_of(options.screenshotLanguages.begin(), options.screenshotLanguages.end(),
+                             [](const std::string& name) {
+                                 return GameLanguagesFromName(name).has_value();
+                             });
         } else if (arg == "--screenshot-sizes") {
             std::string list;
             ok = value(list) && ParseSizes(list, options.screenshotSizes);

@@ -1,6 +1,7 @@
 // The program: a phone-shaped window by default, or the headless driver running a script.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "database/PortraitPackCheck.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/sdk/ads/AdvertisingSdk.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
@@ -128,7 +130,8 @@ int RunWindow(const Options& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const Kestrova::App::ParseResult parsed = Kestrova::App::ParseCommandLine(args);
+    // Static: on the web the frames go on after main returns, and use the options.
+    static const Kestrova::App::ParseResult parsed = Kestrova::App::ParseCommandLine(args);
     if (!parsed.options) {
         std::fprintf(stderr, "kestrova: %s\n%s", parsed.error.c_str(),
                      Kestrova::App::UsageText("kestrova").c_str());
@@ -147,10 +150,10 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    Kestrova::App::GameServices services(options.dataDir);
-    if (services.IsDataFolderBusy()) {
+    auto services = std::make_unique<Kestrova::App::GameServices>(options.dataDir);
+    if (services->IsDataFolderBusy()) {
         Kestrova::App::ShowBusyNotice(
-            options.language, engine::Application::dataFolder(), services.BusyMessage(),
+            options.language, engine::Application::dataFolder(), services->BusyMessage(),
             !options.headless && options.screenshotsDir.empty() && !options.checkProgress);
         return kBusyStatus;
     }
@@ -168,6 +171,11 @@ int main(int argc, char** argv) {
     }
     ConfigureAdverts(options);
     const int status = options.headless ? RunHeadless(options) : RunWindow(options);
+    if (!options.headless && !engine::platform::MainLoopBlocks()) {
+        // The browser runs the frames from here on: the services stay for them.
+        static_cast<void>(services.release());
+        return status;
+    }
     engine::ads::AdvertisingSdk::Shutdown();
     return status;
 }

@@ -17,7 +17,7 @@ class WorkerThread {
 public:
     using Job = std::function<void(std::stop_token)>;
 
-    // Starts job on a new thread.
+    // Starts job on a new thread (runs it to its end here where there are no threads).
     explicit WorkerThread(Job job);
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;

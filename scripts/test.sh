@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that no include runs against the library order, installs what is missing, builds and
 # runs every test: the debug build, then the address/undefined-behaviour sanitizer build and the
-# thread sanitizer build; then each fuzz target for a few seconds and a short soak of whole games.
+# thread sanitizer build; then each fuzz target for a few seconds, a short soak of whole games,
+# and the web build played in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/check-layers.sh
@@ -22,4 +23,6 @@ if compgen -G "build/asan/assets/Game/Tessarin/310x310/*.png" >/dev/null; then
 else
     echo "soak: skipped, portrait pack not staged (no persons to play with)"
 fi
+echo "=== web (the phone build in Chromium) ==="
+bash scripts/web-test.sh
 echo "all tests passed"

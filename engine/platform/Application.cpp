@@ -11,6 +11,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/platform/StorageProblems.h"
 
 namespace engine {
@@ -154,13 +155,8 @@ SystemLanguage Application::systemLanguage() {
             return *state.languageOverride;
         }
     }
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const std::string_view locale = Environment(variable);
-        if (!locale.empty()) {
-            return SystemLanguageFromLocale(locale);
-        }
-    }
-    return SystemLanguage::Unknown;
+    const std::string locale = platform::SystemLocaleName();
+    return locale.empty() ? SystemLanguage::Unknown : SystemLanguageFromLocale(locale);
 }
 
 void Application::SetAssetsFolder(std::filesystem::path folder) {

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/platform/detail/FileIo.h"
 
 namespace engine {
@@ -147,6 +148,7 @@ bool PreferenceStore::SaveLocked() {
         return false;
     }
     unsaved = false;
+    platform::PersistFiles();
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "engine/platform/DamagedFileName.h"
@@ -120,11 +122,19 @@ void PreferenceStore::KeepPrevious() {
     }
     const std::filesystem::path linkName = detail::TemporaryName(previousPath());
     ::unlink(linkName.c_str());
-    if (::link(file.c_str(), linkName.c_str()) != 0 ||
-        ::rename(linkName.c_str(), previousPath().c_str()) != 0) {
-        Debug::LogWarning(Format("PreferenceStore: cannot keep the previous copy of \"{0}\" ({1})",
-                                 file.string(), std::strerror(errno)));
-        ::unlink(linkName.c_str());
+    if (::link(file.c_str(), linkName.c_str()) == 0 &&
+        ::rename(linkName.c_str(), previousPath().c_str()) == 0) {
+        return;
+    }
+    const std::string linkError = std::strerror(errno);
+    ::unlink(linkName.c_str());
+    // A file system without hard links (the web build's) keeps a copy instead.
+    std::string copyError;
+    const std::optional<std::string> content = detail::ReadWholeFile(file, copyError);
+    if (!content || !detail::WriteFileAtomically(previousPath(), *content, copyError)) {
+        Debug::LogWarning(
+            Format("PreferenceStore: cannot keep the previous copy of \"{0}\" ({1}; {2})",
+                   file.string(), linkError, copyError));
     }
 }
 

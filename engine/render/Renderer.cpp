@@ -224,6 +224,20 @@ PointF Renderer::WindowToCanvas(PointF windowPx) const {
     return impl->transform.ToCanvas(device);
 }
 
+PointF Renderer::CanvasToWindow(PointF canvasPoint) const {
+    PointF window = impl->transform.ToDevice(canvasPoint);
+    if (SDL_Window* sdlWindow = impl->target->window()) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(sdlWindow, &width, &height);
+        if (width > 0 && height > 0 && outputWidth() > 0 && outputHeight() > 0) {
+            window.x *= static_cast<float>(width) / static_cast<float>(outputWidth());
+            window.y *= static_cast<float>(height) / static_cast<float>(outputHeight());
+        }
+    }
+    return window;
+}
+
 SDL_Window* Renderer::window() const {
     return impl->target->window();
 }

@@ -52,6 +52,8 @@ public:
     void SetOutputSize(int widthPx, int heightPx);
     // A window position (SDL mouse and touch events) in canvas coordinates.
     PointF WindowToCanvas(PointF windowPx) const;
+    // The other way: a canvas point as a window position (the output's pixels when headless).
+    PointF CanvasToWindow(PointF canvasPoint) const;
     SDL_Window* window() const;  // nullptr when headless
 
     // Shapes

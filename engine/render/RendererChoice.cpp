@@ -13,7 +13,7 @@ bool IsSet(const GraphicsProbe& probe, const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-bool IsSoftwareGallium(const char* driver) {
+[[maybe_unused]] bool IsSoftwareGallium(const char* driver) {
     return driver != nullptr &&
            (std::string_view(driver) == "llvmpipe" || std::string_view(driver) == "softpipe" ||
             std::string_view(driver) == "swrast");

@@ -15,6 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/MemoryTuning.h"
+#include "engine/platform/PlatformTraits.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/StorageProblems.h"
 #include "engine/render/DecodedPicture.h"
@@ -73,7 +74,7 @@ std::vector<EarlyPicture> StartDecoding(const std::vector<std::filesystem::path>
     }
     DecodedPicture::PrepareDecoders();
     for (const std::filesystem::path& file : files) {
-        early.push_back({file, std::async(std::launch::async, [file] {
+        early.push_back({file, std::async(BACKGROUND_LAUNCH, [file] {
                              DecodedPicture picture = DecodedPicture::Decode(file);
                              DecodedPicture::ReleaseThreadState();
                              return picture;

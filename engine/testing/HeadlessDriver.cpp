@@ -31,10 +31,16 @@ std::unique_ptr<HeadlessDriver> HeadlessDriver::Create(const EngineOptions& opti
     if (host == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<HeadlessDriver>(new HeadlessDriver(std::move(host)));
+    EngineHost& running = *host;
+    return std::unique_ptr<HeadlessDriver>(new HeadlessDriver(std::move(host), running));
 }
 
-HeadlessDriver::HeadlessDriver(std::unique_ptr<EngineHost> host) : host_(std::move(host)) {}
+std::unique_ptr<HeadlessDriver> HeadlessDriver::Attach(EngineHost& host) {
+    return std::unique_ptr<HeadlessDriver>(new HeadlessDriver(nullptr, host));
+}
+
+HeadlessDriver::HeadlessDriver(std::unique_ptr<EngineHost> owned, EngineHost& host)
+    : owned_(std::move(owned)), host_(&host) {}
 
 HeadlessDriver::~HeadlessDriver() = default;
 

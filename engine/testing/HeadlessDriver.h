@@ -44,6 +44,10 @@ public:
     // The same driver over a real window (frame timing where frames are shown); taps still go
     // straight to the UI and the clock stays virtual.
     static std::unique_ptr<HeadlessDriver> StartInWindow(EngineOptions options);
+    // A driver over an engine that runs already (the web page's, for its script bridge): the
+    // same actions, stepping the host's frames on the driver's virtual clock; the host must
+    // outlive the driver.
+    static std::unique_ptr<HeadlessDriver> Attach(EngineHost& host);
     ~HeadlessDriver();
     HeadlessDriver(const HeadlessDriver&) = delete;
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
@@ -107,9 +111,10 @@ public:
 
 private:
     static std::unique_ptr<HeadlessDriver> Create(const EngineOptions& options);
-    explicit HeadlessDriver(std::unique_ptr<EngineHost> host);
+    HeadlessDriver(std::unique_ptr<EngineHost> owned, EngineHost& host);
 
-    std::unique_ptr<EngineHost> host_;
+    std::unique_ptr<EngineHost> owned_;  // empty when attached
+    EngineHost* host_;
 };
 
 }  // namespace engine::testing

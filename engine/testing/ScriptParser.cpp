@@ -71,11 +71,12 @@ std::variant<ScriptCommand, std::string> ScriptParser::Parse(std::string_view li
     std::string_view rest = line;
     const std::string name = NextToken(rest);
     if (name == "load" || name == "tap" || name == "shot" || name == "expect-visible" ||
-        name == "expect-hidden") {
+        name == "expect-hidden" || name == "where") {
         const Kind kind = name == "load"             ? Kind::Load
                           : name == "tap"            ? Kind::Tap
                           : name == "shot"           ? Kind::Shot
                           : name == "expect-visible" ? Kind::ExpectVisible
+                          : name == "where"          ? Kind::Where
                                                      : Kind::ExpectHidden;
         std::string target = NextToken(rest);
         if (target.empty()) {

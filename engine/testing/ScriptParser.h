@@ -22,6 +22,7 @@ struct ScriptCommand {
         ExpectVisible,
         ExpectHidden,
         Tree,
+        Where,
     };
     Kind kind = Kind::Step;
     std::string target;  // the PATH, SCENE or FILE; for tree an empty one is every scene

@@ -1,12 +1,18 @@
 #include "engine/testing/ScriptRunner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <variant>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/Format.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/PointF.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptParser.h"
 
@@ -16,8 +22,27 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
+// "x y" of a visible object's centre where a player's pointer would touch it: window pixels on
+// the desktop, the page's CSS pixels on the web (the window's origin on the page added).
+std::string Where(HeadlessDriver& driver, const std::string& target, std::string& output) {
+    if (!driver.IsVisible(target)) {
+        return driver.Find(target) == nullptr ? "no object \"" + target + "\""
+                                              : "\"" + target + "\" is not visible";
+    }
+    const std::optional<PointF> centre = driver.CenterOf(target);
+    if (!centre) {
+        return "\"" + target + "\" has no rectangle";
+    }
+    const PointF window = driver.renderer().CanvasToWindow(*centre);
+    const auto [originX, originY] = platform::WindowOrigin();
+    output += Format("{0} {1}\n", static_cast<int>(std::lround(window.x + originX)),
+                     static_cast<int>(std::lround(window.y + originY)));
+    return "";
+}
+
 // Runs one command; an empty result means it succeeded, otherwise the reason it failed.
-std::string Run(HeadlessDriver& driver, const ScriptCommand& command) {
+// What the command prints (tree, where) is added to output.
+std::string Run(HeadlessDriver& driver, const ScriptCommand& command, std::string& output) {
     const std::string& target = command.target;
     switch (command.kind) {
         case Kind::Load:
@@ -64,22 +89,31 @@ std::string Run(HeadlessDriver& driver, const ScriptCommand& command) {
             if (!target.empty() && driver.Find(target) == nullptr) {
                 return "no object \"" + target + "\"";
             }
-            std::fputs(driver.TreeText(target).c_str(), stdout);
-            std::fflush(stdout);
+            output += driver.TreeText(target);
             return "";
+        case Kind::Where:
+            return Where(driver, target, output);
     }
     return "unknown command";
 }
 
-std::string RunLine(HeadlessDriver& driver, std::string_view line) {
+}  // namespace
+
+LineResult RunScriptLine(HeadlessDriver& driver, std::string_view line) {
+    LineResult result;
+    line = ScriptParser::Trim(line);
+    if (line.empty() || line.front() == '#') {
+        return result;
+    }
     const auto parsed = ScriptParser::Parse(line);
     if (const auto* reason = std::get_if<std::string>(&parsed)) {
-        return *reason;
+        result.failure = *reason;
+    } else {
+        result.failure = Run(driver, std::get<ScriptCommand>(parsed), result.output);
     }
-    return Run(driver, std::get<ScriptCommand>(parsed));
+    result.ok = result.failure.empty();
+    return result;
 }
-
-}  // namespace
 
 ScriptResult RunScriptText(HeadlessDriver& driver, std::string_view text,
                            std::string_view sourceName) {
@@ -94,7 +128,12 @@ ScriptResult RunScriptText(HeadlessDriver& driver, std::string_view text,
             continue;
         }
         ++result.linesRun;
-        const std::string failure = RunLine(driver, line);
+        const LineResult ran = RunScriptLine(driver, line);
+        if (!ran.output.empty()) {
+            std::fputs(ran.output.c_str(), stdout);
+            std::fflush(stdout);
+        }
+        const std::string& failure = ran.failure;
         if (!failure.empty()) {
             result.ok = false;
             result.failures.push_back(std::string(sourceName) + ":" + std::to_string(number) +

@@ -35,7 +35,19 @@ struct ScriptResult {
 // | expect-hidden PATH       | the object is not visible (or does not exist)             |
 // | tree [PATH]              | prints the visible objects under PATH (every scene's      |
 // |                          | without one): path, text, and "tap" when tappable         |
+// | where PATH               | prints "X Y", the visible object's centre in window       |
+// |                          | pixels (the page's CSS pixels on the web)                 |
 // A PATH or SCENE with spaces is written in double quotes.
+// One line's outcome: what it printed, and why it failed (empty when ok).
+struct LineResult {
+    bool ok = true;
+    std::string output;
+    std::string failure;
+};
+
+// Runs one script line (a blank line or a comment does nothing and is ok).
+LineResult RunScriptLine(HeadlessDriver& driver, std::string_view line);
+
 ScriptResult RunScriptText(HeadlessDriver& driver, std::string_view text,
                            std::string_view sourceName = "script");
 // Reads the file and runs it; a file that cannot be read is a failure.

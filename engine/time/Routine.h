@@ -56,7 +56,7 @@ public:
     bool valid() const { return static_cast<bool>(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
     promise_type& promise() const { return handle_.promise(); }
-    void Resume() const { handle_.resume(); }
+    void Resume() const { std::coroutine_handle<promise_type>(handle_).resume(); }
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}

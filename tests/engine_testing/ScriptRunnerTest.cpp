@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "engine/render/Renderer.h"
 #include "engine/testing/DemoScene.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
@@ -104,6 +106,36 @@ TEST_F(ScriptRunnerTest, EveryFailedLineIsReportedWithItsNumber) {
                     HasSubstr("session.txt:10: unknown"),
                     HasSubstr("session.txt:11: \"DemoCanvas/Panel\" is not visible"),
                     HasSubstr("session.txt:12: no object \"DemoCanvas/Missing\"")));
+}
+
+TEST_F(ScriptRunnerTest, WherePrintsAVisibleObjectsCentreWhereAPointerWouldTouchIt) {
+    using engine::testing::RunScriptLine;
+    ASSERT_TRUE(RunScriptLine(*driver, "load DemoScene").ok);
+    const auto where = RunScriptLine(*driver, "where DemoCanvas/TapButton");
+    ASSERT_TRUE(where.ok) << where.failure;
+    float x = 0.f;
+    float y = 0.f;
+    ASSERT_EQ(std::sscanf(where.output.c_str(), "%f %f", &x, &y), 2) << where.output;
+    const engine::PointF back = driver->renderer().WindowToCanvas({x, y});
+    const auto centre = driver->CenterOf("DemoCanvas/TapButton");
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_NEAR(back.x, centre->x, 2.f);
+    EXPECT_NEAR(back.y, centre->y, 2.f);
+
+    const struct {
+        const char* line;
+        const char* failure;
+    } refused[] = {
+        {"where DemoCanvas/Panel", "is not visible"},
+        {"where DemoCanvas/Missing", "no object"},
+        {"where", "needs a path"},
+    };
+    for (const auto& c : refused) {
+        const auto result = RunScriptLine(*driver, c.line);
+        EXPECT_FALSE(result.ok) << c.line;
+        EXPECT_THAT(result.failure, HasSubstr(c.failure)) << c.line;
+        EXPECT_TRUE(result.output.empty()) << c.line;
+    }
 }
 
 TEST_F(ScriptRunnerTest, AScriptFileIsReadAndAMissingOneFails) {

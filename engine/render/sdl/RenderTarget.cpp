@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/Debug.h"
+#include "engine/platform/PlatformTraits.h"
 #include "engine/render/DecodedPicture.h"
 
 namespace engine::sdl {
@@ -15,6 +16,12 @@ constexpr int MAX_OUTPUT_PX = 8192;
 
 int ClampSize(int value) {
     return std::clamp(value, 1, MAX_OUTPUT_PX);
+}
+
+// On the web the window is the page's canvas: it takes the canvas's CSS size and draws at the
+// device's pixel ratio.
+Uint32 WindowFlags() {
+    return SDL_WINDOW_RESIZABLE | (IS_WEB ? Uint32{SDL_WINDOW_ALLOW_HIGHDPI} : Uint32{0});
 }
 
 void LogSdlError(const char* what) {
@@ -28,7 +35,7 @@ std::future<DecodedPicture> DecodeIcon(const std::filesystem::path& icon) {
         return {};
     }
     DecodedPicture::PrepareDecoders();
-    return std::async(std::launch::async, [icon] {
+    return std::async(BACKGROUND_LAUNCH, [icon] {
         DecodedPicture picture = DecodedPicture::Decode(icon);
         DecodedPicture::ReleaseThreadState();
         return picture;
@@ -74,7 +81,7 @@ std::unique_ptr<RenderTarget> RenderTarget::Create(const RendererSettings& setti
         target->videoInitialised = true;
         target->sdlWindow.reset(SDL_CreateWindow(settings.windowTitle.c_str(),
                                                  SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                 width, height, SDL_WINDOW_RESIZABLE));
+                                                 width, height, WindowFlags()));
         if (target->sdlWindow == nullptr) {
             LogSdlError("cannot open the window");
             return nullptr;

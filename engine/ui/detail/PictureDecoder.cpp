@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/platform/PlatformTraits.h"
+
 namespace engine::detail {
 
 std::vector<PictureDecoder::Result> PictureDecoder::Batch::TakeFinished() {
@@ -29,6 +31,14 @@ PictureDecoder::~PictureDecoder() {
 std::shared_ptr<PictureDecoder::Batch> PictureDecoder::Decode(
     std::vector<std::filesystem::path> files) {
     auto batch = std::make_shared<Batch>(files.size());
+    if constexpr (!HAS_THREADS) {
+        // Decoded at once: the batch is whole before the next frame takes it.
+        for (std::filesystem::path& file : files) {
+            DecodedPicture picture = DecodedPicture::Decode(file);
+            batch->Put({std::move(file), std::move(picture)});
+        }
+        return batch;
+    }
     if (workers_.empty()) {
         DecodedPicture::PrepareDecoders();
         for (int i = 0; i < WORKER_COUNT; ++i) {

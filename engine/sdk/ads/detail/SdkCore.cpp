@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/platform/PlatformTraits.h"
+
 namespace engine::ads::detail {
 
 namespace {
@@ -38,7 +40,7 @@ void SdkCore::Load(AdKind kind, const std::string& unitId, const AdRequest& requ
         std::chrono::duration<double>(std::max(0.0, loadDelaySeconds)));
     jobs_.push_back({Clock::now() + delay, IsTestUnit(unitId), std::move(answer)});
     stopping_ = false;
-    if (!thread_.joinable()) {
+    if (HAS_THREADS && !thread_.joinable()) {
         thread_ = std::thread([this] { Run(); });
     }
     wake_.notify_all();
@@ -51,6 +53,11 @@ void SdkCore::Post(std::function<void()> callback) {
 
 std::vector<std::function<void()>> SdkCore::TakeMailbox() {
     const std::lock_guard lock(mutex);
+    if constexpr (!HAS_THREADS) {
+        // Without an SDK thread the main thread's call answers what has come due.
+        while (AnswerNextIfDue()) {
+        }
+    }
     return std::exchange(mailbox_, {});
 }
 
@@ -68,30 +75,37 @@ void SdkCore::Stop() {
     mailbox_.clear();
 }
 
+// Answers the first load when it is due (mutex held); false when none is.
+bool SdkCore::AnswerNextIfDue() {
+    if (jobs_.empty() || Clock::now() < jobs_.front().due) {
+        return false;
+    }
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    const double draw = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+    std::optional<HouseAdvert> advert;
+    if (job.testUnit || fill.Fills(draw)) {
+        advert = houseAdverts.empty() ? HouseAdvert{}
+                                      : houseAdverts[nextAdvert_++ % houseAdverts.size()];
+    }
+    mailbox_.push_back([answer = std::move(job.answer), advert = std::move(advert)] {
+        answer(advert, advert ? AdError{} : AdError{std::string(NO_FILL_MESSAGE)});
+    });
+    return true;
+}
+
 // The SDK thread: answers each load once it is due, in the order the loads came.
 void SdkCore::Run() {
     std::unique_lock lock(mutex);
     while (!stopping_) {
+        if (AnswerNextIfDue()) {
+            continue;
+        }
         if (jobs_.empty()) {
             wake_.wait(lock);
-            continue;
+        } else {
+            wake_.wait_until(lock, jobs_.front().due);
         }
-        const Clock::time_point due = jobs_.front().due;
-        if (Clock::now() < due) {
-            wake_.wait_until(lock, due);
-            continue;
-        }
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        const double draw = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
-        std::optional<HouseAdvert> advert;
-        if (job.testUnit || fill.Fills(draw)) {
-            advert = houseAdverts.empty() ? HouseAdvert{}
-                                          : houseAdverts[nextAdvert_++ % houseAdverts.size()];
-        }
-        mailbox_.push_back([answer = std::move(job.answer), advert = std::move(advert)] {
-            answer(advert, advert ? AdError{} : AdError{std::string(NO_FILL_MESSAGE)});
-        });
     }
 }
 

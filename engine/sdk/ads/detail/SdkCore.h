@@ -47,6 +47,7 @@ private:
     };
 
     void Run();
+    bool AnswerNextIfDue();
 
     std::condition_variable wake_;
     std::deque<Job> jobs_;

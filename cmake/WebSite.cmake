@@ -1,0 +1,70 @@
+# The web build's static site in build/web/site/: the page, the program (.js + .wasm), its
+# packaged data (.data), the manifest, the service worker and the icons.
+set(KESTROVA_WEB_HOST_BUILD "${CMAKE_SOURCE_DIR}/build/debug" CACHE PATH
+    "A desktop build whose generated assets (database, sounds, portraits, icons) the site packs")
+set(KESTROVA_WEB_FONTS_DIR "/usr/share/fonts/truetype/noto" CACHE PATH "Noto Sans fonts")
+set(KESTROVA_SITE_DIR "${CMAKE_BINARY_DIR}/site")
+set(host_assets "${KESTROVA_WEB_HOST_BUILD}/assets")
+if(NOT EXISTS "${host_assets}/quizdatabase.sqlite")
+    message(FATAL_ERROR "No desktop assets at ${host_assets}: build the asset targets of a "
+        "desktop preset first (scripts/web.sh does)")
+endif()
+
+# The fonts go where the desktop finds them, so the font library looks no differently.
+set(font_args "")
+foreach(font NotoSans-Regular.ttf NotoSans-Bold.ttf NotoSansSymbols-Regular.ttf
+        NotoSansSymbols2-Regular.ttf)
+    list(APPEND font_args "SHELL:--preload-file ${KESTROVA_WEB_FONTS_DIR}/${font}@/usr/share/fonts/truetype/noto/${font}")
+endforeach()
+
+# Japanese, Korean and Chinese: the regular CJK collection cut down to the characters of the
+# language files and the names (bold is drawn emboldened from it), when fonttools is there.
+set(KESTROVA_WEB_CJK_FONT "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc" CACHE FILEPATH
+    "The CJK collection the web build subsets")
+find_program(KESTROVA_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+execute_process(COMMAND "${KESTROVA_PYTHON3}" -c "import fontTools" RESULT_VARIABLE no_fonttools
+    OUTPUT_QUIET ERROR_QUIET)
+if(no_fonttools EQUAL 0 AND EXISTS "${KESTROVA_WEB_CJK_FONT}")
+    file(GLOB cjk_texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*Translations/*.xml")
+    list(APPEND cjk_texts "${CMAKE_SOURCE_DIR}/assets/database/names.tsv")
+    set(cjk_subset "${CMAKE_BINARY_DIR}/fonts/NotoSansCJK-Regular.ttc")
+    add_custom_command(OUTPUT "${cjk_subset}"
+        COMMAND "${KESTROVA_PYTHON3}" "${CMAKE_SOURCE_DIR}/tools/webfonts/subset_cjk.py"
+            "${CMAKE_BINARY_DIR}/fonts" "${KESTROVA_WEB_CJK_FONT}" -- ${cjk_texts}
+        DEPENDS "${CMAKE_SOURCE_DIR}/tools/webfonts/subset_cjk.py" ${cjk_texts}
+        COMMENT "Subsetting the CJK fonts to the game's characters"
+        VERBATIM)
+    add_custom_target(kestrova_web_cjk_font DEPENDS "${cjk_subset}")
+    add_dependencies(kestrova kestrova_web_cjk_font)
+    set_property(TARGET kestrova APPEND PROPERTY LINK_DEPENDS "${cjk_subset}")
+    list(APPEND font_args
+        "SHELL:--preload-file ${cjk_subset}@/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
+else()
+    message(WARNING "python3-fonttools or ${KESTROVA_WEB_CJK_FONT} missing: the web build draws "
+        "no Japanese, Korean or Chinese")
+endif()
+
+set_target_properties(kestrova PROPERTIES SUFFIX ".js"
+    RUNTIME_OUTPUT_DIRECTORY "${KESTROVA_SITE_DIR}")
+target_link_options(kestrova PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
+    -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_kestrova_run_line
+    -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString
+    -sENVIRONMENT=web
+    "SHELL:--preload-file ${host_assets}@/assets"
+    ${font_args}
+    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/storage.js")
+set_property(TARGET kestrova APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/storage.js")
+
+# The page and its service worker; the cache name carries a digest of the site's files, so a new
+# version replaces the old one whole.
+file(GLOB site_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/site/*")
+add_custom_target(kestrova_site ALL
+    COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${KESTROVA_SITE_DIR}
+        -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/web/site -DICONS_DIR=${KESTROVA_WEB_HOST_BUILD}/icons
+        -DVERSION=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/cmake/WebSiteFiles.cmake
+    DEPENDS ${site_sources}
+    COMMENT "Writing the site's page, manifest, icons and service worker"
+    VERBATIM)
+add_dependencies(kestrova_site kestrova)

@@ -1,0 +1,234 @@
+// The web build in a phone's browser: Chromium in phone emulation, driven by Playwright, plays
+// by touches at the places the game's own driver names (kestrova.run("where PATH")).
+//   node tests/web/phone_test.mjs SITE_DIR SHOTS_DIR
+// Exits non-zero, saying which step failed, when any does.
+import { spawn } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { mkdirSync } from 'node:fs';
+import net from 'node:net';
+import path from 'node:path';
+
+const require = createRequire(path.join(process.env.KESTROVA_WEB_NODE || '.', 'node_modules', '.keep'));
+const { chromium } = require('playwright-core');
+
+const [site, shots] = process.argv.slice(2);
+mkdirSync(shots, { recursive: true });
+
+const PHONE = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+const MENU = 'MainMenuScene/MainMenuCanvas';
+const CONSENT_YES = `${MENU}/PrivatePolicyDialog/Card/YesButton`;
+
+function freePort() {
+  return new Promise((resolve) => {
+    const server = net.createServer();
+    server.listen(0, '127.0.0.1', () => { const { port } = server.address(); server.close(() => resolve(port)); });
+  });
+}
+
+async function serve(port) {
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
+    { stdio: 'ignore' });
+  for (let i = 0; i < 50; ++i) {
+    const up = await new Promise((resolve) => {
+      const socket = net.connect(port, '127.0.0.1', () => { socket.end(); resolve(true); });
+      socket.on('error', () => resolve(false));
+    });
+    if (up) return server;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('the static server did not start');
+}
+
+let shotNumber = 0;
+async function shot(page, name) {
+  const file = path.join(shots, `${String(++shotNumber).padStart(2, '0')}-${name}.png`);
+  await page.screenshot({ path: file });
+  console.log(`web test: screenshot ${file}`);
+}
+
+async function run(page, line) {
+  return page.evaluate((text) => window.kestrova.run(text), line);
+}
+
+async function must(page, line) {
+  const result = await run(page, line);
+  if (!result.ok) throw new Error(`"${line}" failed: ${result.output}`);
+  return result.output;
+}
+
+async function until(page, what, test, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    if (await test()) return;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+async function visible(page, target) {
+  return (await run(page, `expect-visible "${target}"`)).ok;
+}
+
+// Touches an advert's close button once its countdown lets it, until none shows.
+async function closeAdverts(page) {
+  const close = 'AdvertisingSdkFullScreenAd/CloseButton';
+  for (let i = 0; i < 200; ++i) {
+    if (!(await sceneRoots(page)).has('AdvertisingSdkFullScreenAd')) return;
+    if (await visible(page, close)) await touch(page, close);
+    await page.waitForTimeout(200);
+  }
+  throw new Error('the advert did not close');
+}
+
+// A player's touch on the real page, where the driver says the object is.
+async function touch(page, target) {
+  let where = null;
+  await until(page, `"${target}" to show`, async () => (where = await run(page, `where "${target}"`)).ok, 10);
+  const [x, y] = where.output.trim().split(/\s+/).map(Number);
+  await page.touchscreen.tap(x, y);
+}
+
+async function start(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.kestrova, null, { timeout: 30000 });
+  await page.evaluate(() => window.kestrova.ready());
+  await until(page, 'the main menu', () => visible(page, `${MENU}/PlayButton`), 60);
+}
+
+async function tappables(page, root) {
+  const tree = (await run(page, root ? `tree "${root}"` : 'tree')).output || '';
+  return tree.split('\n').filter((line) => line.startsWith('tap')).map((line) => line.slice(5).split('  ')[0]);
+}
+
+async function sceneRoots(page) {
+  const tree = (await run(page, 'tree')).output || '';
+  return new Set(tree.split('\n').map((line) => line.slice(5).split('/')[0]).filter(Boolean));
+}
+
+// The first answer of the question that a touch can reach.
+async function firstAnswer(page, paths) {
+  for (const candidate of paths.filter((p) => /^GameScene\/GameCanvas\/Board\/.*\/Answer\d$/.test(p))) {
+    if ((await run(page, `where "${candidate}"`)).ok) return candidate;
+  }
+  return null;
+}
+
+// Answers every question by touches (the first answer, then OK), closes each round's dialog and
+// any advert, until the summary shows.
+async function playToSummary(page) {
+  const ok = 'GameScene/GameCanvas/BottomBar/AnswerPulse/AnswerButton';
+  let answered = 0;
+  for (let round = 0; round < 200; ++round) {
+    const roots = await sceneRoots(page);
+    if ([...roots].some((root) => root.startsWith('Summary'))) return answered;
+    const all = await tappables(page, '');
+    const close = all.find((p) => /^AdvertisingSdk(?!Banner).*Close\w*$/.test(p));
+    const dialogOk = all.find((p) => /^GameScene\/.*Dialog\/Card\/(Yes|Next)Button$/.test(p));
+    const answer = await firstAnswer(page, all);
+    if (close) {
+      await touch(page, close);
+    } else if (dialogOk) {
+      if (answered === 1) await shot(page, 'round-over');
+      await touch(page, dialogOk);
+    } else if (answer && all.includes(ok)) {
+      await touch(page, answer);
+      await page.waitForTimeout(100);
+      await touch(page, ok);
+      ++answered;
+    }
+    await page.waitForTimeout(400);
+  }
+  await shot(page, 'stuck');
+  throw new Error('no summary after 200 rounds: ' + (await tappables(page, '')).join(', ').slice(0, 1500));
+}
+
+async function main() {
+  const port = await freePort();
+  const server = await serve(port);
+  const url = `http://127.0.0.1:${port}/index.html`;
+  const browser = await chromium.launch({ executablePath: process.env.KESTROVA_CHROMIUM || '/usr/bin/chromium',
+    args: ['--no-sandbox', '--autoplay-policy=user-gesture-required'] });
+  const step = (name) => console.log(`web test: ${name}`);
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  try {
+    page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
+    page.on('console', (message) => { if (/Preference|Storage|ERROR/.test(message.text())) console.log(`page: ${message.text()}`); });
+
+    step('the page reaches the main menu');
+    await start(page, url);
+    await shot(page, 'menu');
+
+    step('consent is answered by a touch');
+    await until(page, 'the consent dialog', () => visible(page, CONSENT_YES));
+    await touch(page, CONSENT_YES);
+    await until(page, 'the consent dialog to close', async () => !(await visible(page, CONSENT_YES)));
+    await shot(page, 'consented');
+
+    step('Play is tapped by a touch where the driver says it is');
+    await touch(page, `${MENU}/PlayButton`);
+    await until(page, 'the game screen', () => visible(page, 'GameScene/GameCanvas/Board'));
+    await shot(page, 'game');
+
+    step('a whole level-1 game is answered by touches to the summary');
+    const rounds = await playToSummary(page);
+    await closeAdverts(page);
+    await shot(page, 'summary');
+
+    console.log(`web test: summary after ${rounds} questions`);
+    await touch(page, 'SummaryScene/SummaryCanvas/BottomBar/MainMenuButton');
+    await until(page, 'the menu after the game', () => visible(page, `${MENU}/PlayButton`));
+    const diamonds = (await must(page, `tree "${MENU}"`)).match(/DiamondChip\/Value  "(\d+)"/);
+    if (!diamonds || diamonds[1] === '30') throw new Error('the game earned no diamonds');
+
+    step('a reload shows the diamonds and statistics kept');
+    await page.waitForTimeout(1500);  // the store's IndexedDB write after the game
+    await start(page, url);
+    const menuTree = await must(page, `tree "${MENU}"`);
+    const kept = menuTree.match(/DiamondChip\/Value  "(\d+)"/);
+    if (!kept || kept[1] !== diamonds[1]) {
+      throw new Error(`diamonds after reload ${kept && kept[1]}, before ${diamonds[1]}`);
+    }
+    if (await visible(page, CONSENT_YES)) throw new Error('the consent was asked again after a reload');
+    await touch(page, `${MENU}/StatisticsButton`);
+    await until(page, 'the statistics', async () => (await sceneRoots(page)).has('StatisticsScene'));
+    const statistics = await must(page, 'tree StatisticsScene');
+    if (!/"[1-9]\d*"/.test(statistics)) throw new Error('the statistics show no game played after a reload');
+    await shot(page, 'statistics-after-reload');
+
+    step('offline, a reload still starts the game and plays a question');
+    await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await start(page, url);
+    await touch(page, `${MENU}/PlayButton`);
+    let answer = null;
+    await until(page, 'a question offline', async () => (answer = await firstAnswer(page, await tappables(page, ''))));
+    await touch(page, answer);
+    await touch(page, 'GameScene/GameCanvas/BottomBar/AnswerPulse/AnswerButton');
+    await page.waitForTimeout(500);
+    await shot(page, 'offline-question');
+    await context.setOffline(false);
+
+    step("the browser's Back on the settings screen returns to the menu");
+    await start(page, url);
+    await touch(page, `${MENU}/TopBar/Row/LeadingButton`);
+    await until(page, 'the settings', async () => !(await visible(page, `${MENU}/PlayButton`)));
+    await shot(page, 'settings');
+    await page.goBack();
+    await until(page, 'the menu after Back', () => visible(page, `${MENU}/PlayButton`));
+    if (!page.url().startsWith(url)) throw new Error(`Back left the page for ${page.url()}`);
+    await shot(page, 'back-to-menu');
+    step('all steps held');
+  } catch (error) {
+    await shot(page, 'failed').catch(() => {});
+    throw error;
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+}
+
+main().catch((error) => {
+  console.error(`web test: FAILED: ${error.message}`);
+  process.exit(1);
+});
