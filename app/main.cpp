@@ -14,10 +14,12 @@
 #include "app/SoakRun.h"
 #include "app/StoreScreenshots.h"
 #include "app/WindowSizeStore.h"
+#include "core/ChallengeLink.h"
 #include "database/PortraitPackCheck.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/sdk/ads/AdvertisingSdk.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/testing/ScriptRunner.h"
@@ -69,6 +71,18 @@ std::string BuildSettingsText() {
         text += "  " + setting.name + " = " + std::string(setting.value) + "\n";
     }
     return text;
+}
+
+// Challenge links point at the page the game runs in (the web) or at the build's challenge page;
+// a page opened with a challenge in its fragment plays it, as --challenge does.
+void TakeChallengesFromThePage(Options& options) {
+    const std::string page = engine::platform::PageAddress();
+    Kestrova::ChallengeLink::SetAddressBase(page.empty() ? std::string(Kestrova::CHALLENGE_PAGE_URL)
+                                                         : page);
+    const std::string fragment = engine::platform::PageFragment();
+    if (options.challenge.empty() && fragment.starts_with(Kestrova::ChallengeLink::FRAGMENT)) {
+        options.challenge = fragment;
+    }
 }
 
 int RunHeadless(const Options& options) {
@@ -131,13 +145,14 @@ int RunWindow(const Options& options) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     // Static: on the web the frames go on after main returns, and use the options.
-    static const Kestrova::App::ParseResult parsed = Kestrova::App::ParseCommandLine(args);
+    static Kestrova::App::ParseResult parsed = Kestrova::App::ParseCommandLine(args);
     if (!parsed.options) {
         std::fprintf(stderr, "kestrova: %s\n%s", parsed.error.c_str(),
                      Kestrova::App::UsageText("kestrova").c_str());
         return 2;
     }
-    const Options& options = *parsed.options;
+    Options& options = *parsed.options;
+    TakeChallengesFromThePage(options);
     if (options.showHelp) {
         std::printf("%s", Kestrova::App::UsageText("kestrova").c_str());
         return 0;

@@ -32,6 +32,8 @@ set(KESTROVA_SUPPORT_MAIL_ADDRESS "support@bramwit.example"
     CACHE STRING "Where players write to the maker (the about screen's mail button)")
 set(KESTROVA_LOGO_SOURCE_PAGE_URL "https://bramwit.example/kestrova/logo"
     CACHE STRING "The page of the game logo's source; empty leaves the about screen's button out")
+set(KESTROVA_CHALLENGE_PAGE_URL "https://kestrova.app/play"
+    CACHE STRING "The page a challenge link opens (the desktop's links; the web build uses its own page)")
 set(KESTROVA_LEADERBOARD_IDS
     "kestrova.board.all_points" "kestrova.board.correct_answers"
     "kestrova.board.clear_victories" "kestrova.board.highscore"
@@ -74,7 +76,7 @@ endfunction()
 
 foreach(name STORE_DEVELOPER_PAGE_URL GAME_STORE_PAGE_URL MAKER_PRIVACY_POLICY_URL
         AD_NETWORK_PRIVACY_POLICY_URL AD_NETWORK_OVERVIEW_URL AD_NETWORK_OPT_OUT_URL
-        SUPPORT_MAIL_ADDRESS LOGO_SOURCE_PAGE_URL)
+        SUPPORT_MAIL_ADDRESS LOGO_SOURCE_PAGE_URL CHALLENGE_PAGE_URL)
     kestrova_setting_literal(KESTROVA_${name}_LITERAL "${KESTROVA_${name}}" KESTROVA_${name})
 endforeach()
 kestrova_setting_list(KESTROVA_MORE_GAMES_STORE_URLS_LITERALS KESTROVA_MORE_GAMES_STORE_URLS 11)

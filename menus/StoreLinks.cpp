@@ -35,6 +35,7 @@ std::vector<BuildSetting> BuildSettings() {
     settings.push_back({"KESTROVA_AD_NETWORK_OPT_OUT_URL", AD_NETWORK_OPT_OUT_URL});
     settings.push_back({"KESTROVA_SUPPORT_MAIL_ADDRESS", SUPPORT_MAIL_ADDRESS});
     settings.push_back({"KESTROVA_LOGO_SOURCE_PAGE_URL", LOGO_SOURCE_PAGE_URL});
+    settings.push_back({"KESTROVA_CHALLENGE_PAGE_URL", CHALLENGE_PAGE_URL});
     AddList(settings, "KESTROVA_LEADERBOARD_IDS", LEADERBOARD_IDS);
     AddList(settings, "KESTROVA_ANDROID_ADVERT_IDS", AdvertList(ANDROID_ADVERT_IDENTIFIERS));
     AddList(settings, "KESTROVA_IOS_ADVERT_IDS", AdvertList(IOS_ADVERT_IDENTIFIERS));

@@ -40,6 +40,8 @@ inline constexpr std::string_view SUPPORT_MAIL_ADDRESS = KESTROVA_SUPPORT_MAIL_A
 // The page of the game logo's source (the about screen's logo button); empty leaves the
 // button out.
 inline constexpr std::string_view LOGO_SOURCE_PAGE_URL = KESTROVA_LOGO_SOURCE_PAGE_URL;
+// Where the desktop's challenge links point; the web build makes them on its own page.
+inline constexpr std::string_view CHALLENGE_PAGE_URL = KESTROVA_CHALLENGE_PAGE_URL;
 
 // The games service's four leaderboards (GPGConstants); each is also the preference key of the
 // last score its board accepted.

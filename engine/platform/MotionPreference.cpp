@@ -1,9 +1,11 @@
 #include "engine/platform/MotionPreference.h"
 
+#include "engine/platform/PlatformServices.h"
+
 namespace engine {
 
 bool SystemPrefersReducedMotion() {
-    return false;
+    return platform::PrefersReducedMotion();
 }
 
 }  // namespace engine

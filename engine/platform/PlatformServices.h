@@ -29,4 +29,12 @@ void PersistFiles();
 // program: (0, 0) on the desktop, the canvas's place on the page in CSS pixels on the web.
 std::pair<double, double> WindowOrigin();
 
+// The page the program runs in, without its fragment, and the fragment itself ("#..."), on the
+// web; both empty on the desktop, which has no page.
+std::string PageAddress();
+std::string PageFragment();
+
+// The browser's prefers-reduced-motion on the web; false on the desktop, which has no such wish.
+bool PrefersReducedMotion();
+
 }  // namespace engine::platform

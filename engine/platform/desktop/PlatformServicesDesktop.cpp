@@ -24,4 +24,16 @@ std::pair<double, double> WindowOrigin() {
     return {0.0, 0.0};
 }
 
+std::string PageAddress() {
+    return {};
+}
+
+std::string PageFragment() {
+    return {};
+}
+
+bool PrefersReducedMotion() {
+    return false;
+}
+
 }  // namespace engine::platform

@@ -73,4 +73,21 @@ std::pair<double, double> WindowOrigin() {
     return {kestrova_canvas_left(), kestrova_canvas_top()};
 }
 
+std::string PageAddress() {
+    const char* address =
+        emscripten_run_script_string("window.location.origin + window.location.pathname");
+    return address == nullptr ? std::string() : std::string(address);
+}
+
+std::string PageFragment() {
+    const char* fragment = emscripten_run_script_string("window.location.hash || ''");
+    return fragment == nullptr ? std::string() : std::string(fragment);
+}
+
+bool PrefersReducedMotion() {
+    return emscripten_run_script_int(
+               "(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)')"
+               ".matches) ? 1 : 0") != 0;
+}
+
 }  // namespace engine::platform
