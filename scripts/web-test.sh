@@ -29,4 +29,9 @@ fi
 
 bash scripts/web.sh build
 rm -rf build/web/shots
+# The site packs the portraits the desktop build staged; without the pack no game can be played.
+if ! compgen -G "build/debug/assets/Game/Tessarin/310x310/*.png" >/dev/null; then
+    echo "web: portrait pack not staged: the game steps are skipped (no persons to play with)"
+    export KESTROVA_WEB_NO_PORTRAITS=1
+fi
 KESTROVA_WEB_NODE=$node_dir node tests/web/phone_test.mjs build/web/site build/web/shots

@@ -12,6 +12,8 @@ const require = createRequire(path.join(process.env.KESTROVA_WEB_NODE || '.', 'n
 const { chromium } = require('playwright-core');
 
 const [site, shots] = process.argv.slice(2);
+// Without the portrait pack there is no one to ask about: the steps of a game are skipped.
+const withPortraits = process.env.KESTROVA_WEB_NO_PORTRAITS !== '1';
 mkdirSync(shots, { recursive: true });
 
 const PHONE = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
@@ -142,6 +144,39 @@ async function playToSummary(page) {
   throw new Error('no summary after 200 rounds: ' + (await tappables(page, '')).join(', ').slice(0, 1500));
 }
 
+const NO_PORTRAITS_OK = `${MENU}/NoPortraitsDialog/Card/ConfirmButton`;
+
+async function backFromSettings(page, url, step) {
+  step("the browser's Back on the settings screen returns to the menu");
+  await start(page, url);
+  if (!withPortraits) await closeNoPortraitsNotice(page);
+  await touch(page, `${MENU}/TopBar/Row/LeadingButton`);
+  await until(page, 'the settings', async () => !(await visible(page, `${MENU}/PlayButton`)));
+  await shot(page, 'settings');
+  await page.goBack();
+  await until(page, 'the menu after Back', () => visible(page, `${MENU}/PlayButton`));
+  if (!page.url().startsWith(url)) throw new Error(`Back left the page for ${page.url()}`);
+  await shot(page, 'back-to-menu');
+}
+
+// Without portraits every start says so over the menu; its OK is touched like any control.
+async function closeNoPortraitsNotice(page) {
+  await until(page, 'the no-portraits notice', () => visible(page, NO_PORTRAITS_OK));
+  await touch(page, NO_PORTRAITS_OK);
+  await until(page, 'the notice to close', async () => !(await visible(page, NO_PORTRAITS_OK)));
+}
+
+// What holds without portraits: the consent is kept across a reload, and Back works.
+async function lifeWithoutPortraits(page, url, step) {
+  step('skipped: a game by touches, and offline play (no portrait pack staged, no one to ask about)');
+  await page.waitForTimeout(1500);  // the store's IndexedDB write after the consent
+  step('a reload keeps the consent');
+  await start(page, url);
+  if (await visible(page, CONSENT_YES)) throw new Error('the consent was asked again after a reload');
+  await backFromSettings(page, url, step);
+  step('all steps held that need no portraits');
+}
+
 async function main() {
   const port = await freePort();
   const server = await serve(port);
@@ -164,6 +199,11 @@ async function main() {
     await touch(page, CONSENT_YES);
     await until(page, 'the consent dialog to close', async () => !(await visible(page, CONSENT_YES)));
     await shot(page, 'consented');
+
+    if (!withPortraits) {
+      await lifeWithoutPortraits(page, url, step);
+      return;
+    }
 
     step('Play is tapped by a touch where the driver says it is');
     await touch(page, `${MENU}/PlayButton`);
@@ -209,15 +249,7 @@ async function main() {
     await shot(page, 'offline-question');
     await context.setOffline(false);
 
-    step("the browser's Back on the settings screen returns to the menu");
-    await start(page, url);
-    await touch(page, `${MENU}/TopBar/Row/LeadingButton`);
-    await until(page, 'the settings', async () => !(await visible(page, `${MENU}/PlayButton`)));
-    await shot(page, 'settings');
-    await page.goBack();
-    await until(page, 'the menu after Back', () => visible(page, `${MENU}/PlayButton`));
-    if (!page.url().startsWith(url)) throw new Error(`Back left the page for ${page.url()}`);
-    await shot(page, 'back-to-menu');
+    await backFromSettings(page, url, step);
     step('all steps held');
   } catch (error) {
     await shot(page, 'failed').catch(() => {});
