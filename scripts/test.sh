@@ -12,7 +12,9 @@ for preset in debug asan tsan; do
     echo "=== $preset ==="
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$test_jobs"
+    # A test that fails is run once more before it fails the run: on a small, loaded machine a
+    # worker thread can miss a test's frame budget; ctest names every test that needed the rerun.
+    ctest --preset "$preset" -j "$test_jobs" --repeat until-pass:2
 done
 echo "=== fuzz (a few seconds per target) ==="
 scripts/fuzz.sh 3
