@@ -144,6 +144,7 @@ async function playToSummary(page) {
   throw new Error('no summary after 200 rounds: ' + (await tappables(page, '')).join(', ').slice(0, 1500));
 }
 
+const LEVEL_ONE = 'CategoryScene/CategoryCanvas/Levels/Row1/LevelButton';
 const NO_PORTRAITS_OK = `${MENU}/NoPortraitsDialog/Card/ConfirmButton`;
 
 async function backFromSettings(page, url, step) {
@@ -205,8 +206,10 @@ async function main() {
       return;
     }
 
-    step('Play is tapped by a touch where the driver says it is');
-    await touch(page, `${MENU}/PlayButton`);
+    step('level 1 is played from the level list, each button touched where the driver says it is');
+    await touch(page, `${MENU}/LevelsButton`);
+    await until(page, 'the level list', () => visible(page, LEVEL_ONE));
+    await touch(page, LEVEL_ONE);
     await until(page, 'the game screen', () => visible(page, 'GameScene/GameCanvas/Board'));
     await shot(page, 'game');
 
