@@ -49,7 +49,7 @@ set_target_properties(kestrova PROPERTIES SUFFIX ".js"
 target_link_options(kestrova PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
     -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_kestrova_run_line
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_kestrova_run_line,_kestrova_storage_refused
     -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString
     -sENVIRONMENT=web
     "SHELL:--preload-file ${host_assets}@/assets"

@@ -1,7 +1,8 @@
 // The web build's data folder: an in-memory folder mounted over IndexedDB (IDBFS). It is read
 // from IndexedDB before the program starts and written back after each store save and when the
 // page is hidden or left. When IndexedDB is refused (private mode) or full, the game runs on with
-// what it has in memory, says so once in the log and tells the page (Module.onStorageProblem).
+// what it has in memory, says so once in the log, tells the page (Module.onStorageProblem) and
+// the player (the menus' storage notice).
 mergeInto(LibraryManager.library, {
   $kestrovaStorage__deps: ['$FS', '$IDBFS'],
   $kestrovaStorage: {
@@ -14,6 +15,10 @@ mergeInto(LibraryManager.library, {
       kestrovaStorage.failed = true;
       console.error('Storage: ' + what + ': ' + error + '; progress is kept only while the page is open');
       if (Module.onStorageProblem) Module.onStorageProblem(String(error));
+      // The game's own notice; a refusal met before the program runs is told as it starts.
+      const full = /quota/i.test(String(error && error.name)) || /quota/i.test(String(error));
+      const tell = function () { Module['_kestrova_storage_refused'](full ? 1 : 0); };
+      if (runtimeInitialized) tell(); else addOnPreMain(tell);
     },
     // One write at a time; a save during a write asks for one more after it.
     persist: function () {

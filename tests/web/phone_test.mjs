@@ -175,7 +175,25 @@ async function lifeWithoutPortraits(page, url, step) {
   await start(page, url);
   if (await visible(page, CONSENT_YES)) throw new Error('the consent was asked again after a reload');
   await backFromSettings(page, url, step);
-  step('all steps held that need no portraits');
+}
+
+// A browser that keeps nothing (private mode): the game plays on and tells the player once.
+async function storageRefused(browser, url, step) {
+  step('with the browser refusing storage, the menu says the progress cannot be saved');
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript(() => {
+    indexedDB.open = () => { throw new DOMException('storage refused', 'SecurityError'); };
+  });
+  const page = await context.newPage();
+  try {
+    await start(page, url);
+    let tree = '';
+    await until(page, 'the storage notice', async () => /StorageDialog/.test(tree = await must(page, 'tree MainMenuScene')));
+    if (!/cannot be saved/.test(tree)) throw new Error('the storage notice does not say the progress cannot be saved');
+    await shot(page, 'storage-refused');
+  } finally {
+    await context.close();
+  }
 }
 
 async function main() {
@@ -203,6 +221,8 @@ async function main() {
 
     if (!withPortraits) {
       await lifeWithoutPortraits(page, url, step);
+      await storageRefused(browser, url, step);
+      step('all steps held that need no portraits');
       return;
     }
 
@@ -253,6 +273,7 @@ async function main() {
     await context.setOffline(false);
 
     await backFromSettings(page, url, step);
+    await storageRefused(browser, url, step);
     step('all steps held');
   } catch (error) {
     await shot(page, 'failed').catch(() => {});

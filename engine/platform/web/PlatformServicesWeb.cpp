@@ -1,6 +1,7 @@
 #include <emscripten.h>
 
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/StorageProblems.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ EM_JS(double, kestrova_canvas_top, (), {
 
 // web/storage.js: copies the data folder to IndexedDB.
 extern "C" void kestrova_persist_files();
+
+// web/storage.js: the browser will not keep the data folder (private mode, storage refused, no
+// quota left); the menus tell the player once, as on a desktop whose folder cannot be written.
+extern "C" EMSCRIPTEN_KEEPALIVE void kestrova_storage_refused(int full) {
+    engine::ReportStorageProblem(full != 0 ? engine::StorageProblem::DISK_FULL
+                                           : engine::StorageProblem::FOLDER_UNUSABLE);
+}
 
 namespace engine::platform {
 
