@@ -5,6 +5,7 @@
 
 #include "core/KSVGameState.h"
 #include "core/PrefsValuesMethods.h"
+#include "core/ResultMarks.h"
 
 namespace Kestrova {
 
@@ -77,13 +78,7 @@ Challenge ChallengeDraw::FromGame(const KSVGameState& state, std::uint64_t fresh
     const std::size_t length = challenge.draw == Challenge::Draw::LISTED
                                    ? challenge.asked.size()
                                    : static_cast<std::size_t>(state.QuizLength());
-    for (std::size_t i = 0; i < length; ++i) {
-        const KSVQuizSolutionPtr solution =
-            i < state.userQuizAnswerList.size() ? state.userQuizAnswerList[i] : nullptr;
-        // Questions never reached (the player quit) count as missed, as in the daily record.
-        challenge.marks.push_back(solution && solution->userAnswerPerson &&
-                                  solution->userAnswerPerson->isCorrectAnswer);
-    }
+    challenge.marks = AnswerMarks(state, length);
     return challenge;
 }
 

@@ -6,6 +6,7 @@
 #include "core/ChallengeDraw.h"
 #include "core/ChallengeLink.h"
 #include "core/KSVGameState.h"
+#include "core/ResultMarks.h"
 #include "core/TextLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Clipboard.h"
@@ -37,8 +38,6 @@ constexpr float TITLE_HEIGHT = 56.f;
 constexpr float POINTS_HEIGHT = 88.f;
 constexpr float RESULT_HEIGHT =
     ChallengeSummary::CARD_HEIGHT - 2.f * PADDING - TITLE_HEIGHT - POINTS_HEIGHT;
-constexpr std::string_view RIGHT_MARK = "\xE2\x9C\x94";  // ✔
-constexpr std::string_view WRONG_MARK = "\xE2\x9C\x98";  // ✘
 
 std::string Text(std::string_view key, std::string_view english) {
     return TextLookup::GetLangStringWithDefault(key, english);
@@ -81,16 +80,6 @@ ChallengeSummary::Parts ChallengeSummary::BuildCard(engine::GameObject& content)
                &parts.rivalResult);
     card.root->SetActive(false);
     return parts;
-}
-
-std::string ChallengeSummary::ResultLine(const std::vector<bool>& marks) {
-    std::size_t right = 0;
-    std::string line;
-    for (const bool mark : marks) {
-        right += mark ? 1 : 0;
-        line += mark ? RIGHT_MARK : WRONG_MARK;
-    }
-    return engine::Format("{0}/{1} {2}", right, marks.size(), line);
 }
 
 void ChallengeSummary::Update() {

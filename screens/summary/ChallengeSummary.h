@@ -53,8 +53,6 @@ public:
 
     // Puts the link of the game shown on the clipboard and says so on the button.
     void CopyLink();
-    // "7/10 ✔✘✔…": the right answers and a mark per question.
-    static std::string ResultLine(const std::vector<bool>& marks);
 
 protected:
     void Update() override;

@@ -1,5 +1,6 @@
 #include "services/daily/DailyRecord.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "core/KSVGameState.h"
+#include "core/ResultMarks.h"
 #include "core/SeededRandom.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
@@ -20,8 +22,6 @@ namespace {
 using engine::PlayerPrefs;
 
 constexpr std::string_view LOGGER = "Kestrova.DailyRecord";
-constexpr std::string_view RIGHT_MARK = "✔";
-constexpr std::string_view WRONG_MARK = "✘";
 
 DailyRecord::DateSource& Source() {
     static DailyRecord::DateSource source;
@@ -136,20 +136,9 @@ std::optional<std::uint64_t> DailyRecord::Begin() {
 }
 
 void DailyRecord::Finish(const KSVGameState& state) {
-    std::int32_t right = 0;
-    std::string marks;
-    for (const KSVQuizSolutionPtr& solution : state.userQuizAnswerList) {
-        const bool isRight =
-            solution && solution->userAnswerPerson && solution->userAnswerPerson->isCorrectAnswer;
-        right += isRight ? 1 : 0;
-        marks += isRight ? RIGHT_MARK : WRONG_MARK;
-    }
     // Questions never reached (the player quit) count as missed.
-    const std::int32_t length = state.QuizLength();
-    for (auto i = static_cast<std::int32_t>(state.userQuizAnswerList.size()); i < length; ++i) {
-        marks += WRONG_MARK;
-    }
-    PlayerPrefs::SetString(LAST_RESULT_KEY, engine::Format("{0}/{1} {2}", right, length, marks));
+    const auto length = static_cast<std::size_t>(std::max(state.QuizLength(), 0));
+    PlayerPrefs::SetString(LAST_RESULT_KEY, ResultLine(AnswerMarks(state, length)));
     PlayerPrefs::Save();
 }
 
