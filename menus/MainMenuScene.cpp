@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "localisation/TranslationApplyScript.h"
 #include "look/Elements.h"
-#include "look/TextSize.h"
+#include "look/GrowingLabel.h"
 #include "look/Theme.h"
 #include "look/WidgetsBars.h"
 #include "look/WidgetsButtons.h"
@@ -103,7 +103,7 @@ void BuildHero(engine::GameObject& canvas, TranslationApplyScript& translator) {
     engine::Text& title =
         Look::MakeLabel(canvas, "Title", "Kestrova", Look::TextRole::Title, Theme::GOLD);
     title.SetFontSize(TITLE_SIZE_PX);
-    title.SetMaxSize(Look::TextSize::MaxSizePx(TITLE_SIZE_PX));
+    Look::GrowingLabel::Set(title, TITLE_SIZE_PX);
     title.SetWrap(false);
     PlaceTop(title.gameObject(), {Theme::CONTENT_WIDTH, TITLE_HEIGHT}, TITLE_TOP);
     AddKey(translator, &title, "GAME_NAME_KEY");
@@ -202,7 +202,7 @@ void BuildActions(engine::GameObject& canvas, Controller& controller,
         Look::MakeButton(canvas, "PlayButton", "Play", Look::ButtonStyle::Primary,
                          {Theme::CONTENT_WIDTH, PLAY_HEIGHT}, Icon::Play);
     play.label->SetFontSize(PLAY_SIZE_PX);
-    play.label->SetMaxSize(Look::TextSize::MaxSizePx(PLAY_SIZE_PX));
+    Look::GrowingLabel::Set(*play.label, PLAY_SIZE_PX);
     PlaceTop(*play.root, {Theme::CONTENT_WIDTH, PLAY_HEIGHT}, PLAY_TOP);
     AddKey(translator, play.label, "PLAY_KEY");
     Bind(play, controller, &Controller::GoToGameScene);

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "look/Elements.h"
-#include "look/TextSize.h"
+#include "look/GrowingLabel.h"
 #include "look/Theme.h"
 #include "menus/StoreLinks.h"
 
@@ -97,7 +97,7 @@ void BuildHero(engine::GameObject& canvas, AboutSceneParts& parts) {
     PlaceTop(emblem.gameObject(), {EMBLEM_SIZE, EMBLEM_SIZE}, EMBLEM_TOP);
     parts.title = &Look::MakeLabel(canvas, "Title", "Kestrova", Look::TextRole::Title, Theme::GOLD);
     parts.title->SetFontSize(TITLE_SIZE_PX);
-    parts.title->SetMaxSize(Look::TextSize::MaxSizePx(TITLE_SIZE_PX));
+    Look::GrowingLabel::Set(*parts.title, TITLE_SIZE_PX);
     parts.title->SetWrap(false);
     PlaceTop(parts.title->gameObject(), {Theme::CONTENT_WIDTH, TITLE_HEIGHT}, TITLE_TOP);
     parts.story = &Look::MakeLabel(
