@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "localisation/TranslationApplyScript.h"
 #include "look/GrowingLabel.h"
+#include "look/TextSizeLayout.h"
 
 namespace Kestrova {
 
@@ -12,6 +13,7 @@ void ApplyTextSizeToLoadedScenes() {
     const std::vector<engine::Scene*> scenes = engine::Runtime::Current().loadedScenes();
     for (engine::Scene* scene : scenes) {
         for (engine::GameObject* root : scene->rootObjects()) {
+            Look::TextSizeLayout::Refit(*root);
             Look::GrowingLabel::Refit(*root);
             for (TranslationApplyScript* translator :
                  root->GetComponentsInChildren<TranslationApplyScript>(true)) {

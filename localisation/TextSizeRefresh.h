@@ -1,8 +1,9 @@
 #pragma once
-// Applies a changed text size to the screens already built: every growing label of every loaded
-// scene (hidden screens, kept objects and dialogs too) takes its new largest size, every screen's
-// translation component fits its labels again, and the shown objects get the "OnTextSizeChange"
-// message for what they lay out themselves. Main thread only.
+// Applies a changed text size to the screens already built. In every loaded scene (hidden
+// screens, kept objects and dialogs too) each part laid out for the text size is arranged anew,
+// each growing label takes its new largest size and each translation component fits its labels
+// again; the shown objects then get the "OnTextSizeChange" message for what they lay out
+// themselves. Main thread only.
 
 #include <string_view>
 
