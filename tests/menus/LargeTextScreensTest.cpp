@@ -81,6 +81,12 @@ constexpr std::string_view GIVEN_ROOM[] = {
     "MainMenuScene/MainMenuCanvas/LeaderboardsButton/Label",
     "MainMenuScene/MainMenuCanvas/AboutButton/Label",
     "StatisticsScene/StatisticsCanvas/",
+    "AboutScene/AboutCanvas/Scroll/Content/Story",
+    "AboutScene/AboutCanvas/Scroll/Content/TechnicalPanel/",
+    "AboutScene/AboutCanvas/Scroll/Content/CreditsPanel/DevelopedBy/",
+    "AboutScene/AboutCanvas/Scroll/Content/CreditsPanel/LogoAuthor/",
+    "AboutScene/AboutCanvas/Scroll/Content/CreditsPanel/Licence",
+    "AboutScene/AboutCanvas/Scroll/Content/Feedback",
 };
 
 bool GivenRoom(std::string_view path) {
@@ -116,6 +122,10 @@ void ExpectLabelsWithRoomGrew(engine::GameObject& root) {
 }
 
 struct WindowSize {
+    friend void PrintTo(const WindowSize& size, std::ostream* os) {
+        *os << size.width << "x" << size.height;
+    }
+
     int width;
     int height;
 };

@@ -21,6 +21,7 @@
 #include "engine/render/RectF.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "screens/KSVSceneLoader.h"
 #include "screens/KSVSceneLoadingHelper.h"
@@ -98,8 +99,8 @@ using test_support::Inside;
 using test_support::Overlap;
 using test_support::ShotName;
 
-// Every shown label below `root`: its text fits its box, the box lies on the canvas, and no two
-// boxes overlap.
+// Every shown label below `root`: its text fits its box, the box lies on the canvas (or, in a
+// scroll view, on its content, which scrolls into sight), and no two boxes overlap.
 inline void ExpectLabelsFitApart(engine::GameObject& root) {
     const engine::RectF canvas{0.f, 0.f, 1080.f, 1920.f};
     std::vector<std::pair<engine::RectF, std::string>> boxes;
@@ -110,7 +111,11 @@ inline void ExpectLabelsFitApart(engine::GameObject& root) {
         const std::string where = label->gameObject().GetPath() + " \"" + label->text() + "\"";
         EXPECT_TRUE(label->GetLayout().fits) << where;
         const engine::RectF box = label->rectTransform().GetCanvasRect();
-        EXPECT_TRUE(Inside(box, canvas)) << where;
+        const auto* scroll = label->gameObject().GetComponentInParent<engine::ScrollRect>();
+        const engine::RectF bounds = scroll != nullptr && scroll->content() != nullptr
+                                         ? scroll->content()->GetCanvasRect()
+                                         : canvas;
+        EXPECT_TRUE(Inside(box, bounds)) << where;
         boxes.emplace_back(box, where);
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
