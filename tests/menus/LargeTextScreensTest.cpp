@@ -81,6 +81,7 @@ constexpr std::string_view GIVEN_ROOM[] = {
     "MainMenuScene/MainMenuCanvas/LeaderboardsButton/Label",
     "MainMenuScene/MainMenuCanvas/AboutButton/Label",
     "StatisticsScene/StatisticsCanvas/",
+    "SettingsScene/SettingsCanvas/AnswerChoicesPanel/",
     "AboutScene/AboutCanvas/Scroll/Content/Story",
     "AboutScene/AboutCanvas/Scroll/Content/TechnicalPanel/",
     "AboutScene/AboutCanvas/Scroll/Content/CreditsPanel/DevelopedBy/",
