@@ -82,6 +82,7 @@ constexpr std::string_view GIVEN_ROOM[] = {
     "MainMenuScene/MainMenuCanvas/AboutButton/Label",
     "StatisticsScene/StatisticsCanvas/",
     "SettingsScene/SettingsCanvas/AnswerChoicesPanel/",
+    "PrivacyPolicyScene/PrivacyPolicyCanvas/DescriptionPanel/",
     "AboutScene/AboutCanvas/Scroll/Content/Story",
     "AboutScene/AboutCanvas/Scroll/Content/TechnicalPanel/",
     "AboutScene/AboutCanvas/Scroll/Content/CreditsPanel/DevelopedBy/",

@@ -100,7 +100,8 @@ using test_support::Overlap;
 using test_support::ShotName;
 
 // Every shown label below `root`: its text fits its box, the box lies on the canvas (or, in a
-// scroll view, on its content, which scrolls into sight), and no two boxes overlap.
+// scroll view, on its content, which scrolls into sight), and no two boxes overlap where they
+// show.
 inline void ExpectLabelsFitApart(engine::GameObject& root) {
     const engine::RectF canvas{0.f, 0.f, 1080.f, 1920.f};
     std::vector<std::pair<engine::RectF, std::string>> boxes;
@@ -112,11 +113,17 @@ inline void ExpectLabelsFitApart(engine::GameObject& root) {
         EXPECT_TRUE(label->GetLayout().fits) << where;
         const engine::RectF box = label->rectTransform().GetCanvasRect();
         const auto* scroll = label->gameObject().GetComponentInParent<engine::ScrollRect>();
-        const engine::RectF bounds = scroll != nullptr && scroll->content() != nullptr
-                                         ? scroll->content()->GetCanvasRect()
-                                         : canvas;
-        EXPECT_TRUE(Inside(box, bounds)) << where;
-        boxes.emplace_back(box, where);
+        if (scroll != nullptr && scroll->content() != nullptr && scroll->viewport() != nullptr) {
+            EXPECT_TRUE(Inside(box, scroll->content()->GetCanvasRect())) << where;
+            // Only the part in the viewport shows; the rest is clipped until scrolled to.
+            const engine::RectF shown = box.Intersect(scroll->viewport()->GetCanvasRect());
+            if (!shown.IsEmpty()) {
+                boxes.emplace_back(shown, where);
+            }
+        } else {
+            EXPECT_TRUE(Inside(box, canvas)) << where;
+            boxes.emplace_back(box, where);
+        }
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
