@@ -25,11 +25,6 @@ void ApplyTextSizeToLoadedScenes() {
             }
         }
     }
-    for (engine::Scene* scene : scenes) {
-        for (engine::GameObject* root : scene->rootObjects()) {
-            root->BroadcastMessage(ON_TEXT_SIZE_CHANGE_MESSAGE);
-        }
-    }
 }
 
 }  // namespace Kestrova

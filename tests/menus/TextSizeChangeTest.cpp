@@ -25,12 +25,14 @@ using testing::MenuPlayer;
 constexpr std::string_view SETTINGS_BUTTON =
     "MainMenuScene/MainMenuCanvas/TopBar/Row/LeadingButton";
 
-// Labels that have room to grow at the phone size, one of each kind: a label with its own size,
-// a label of a size group, the kept loader's text, a hidden screen's title and a dialog's text
-// while hidden.
+// Labels that grow at the phone size, one of each kind: a label with its own size, a label of a
+// size group, one its screen makes room for, one on a hidden screen that makes room for it, the
+// kept loader's text, a hidden screen's title and a dialog's text while hidden.
 constexpr const char* GROWING[] = {
     "MainMenuScene/MainMenuCanvas/PlayButton/Label",
     "MainMenuScene/MainMenuCanvas/LevelsButton/Label",
+    "MainMenuScene/MainMenuCanvas/GalleryButton/Label",
+    "StatisticsScene/StatisticsCanvas/RecordsPanel/Row0/Label",
     "KSVSceneLoader/LoadingCanvas/SplashPanel/ProgressText",
     "CategoryScene/CategoryCanvas/TopBar/Row/Title",
     "GalleryScene/GalleryCanvas/CopyrightDialog/Card/Title",
