@@ -1,8 +1,9 @@
 // Large text on every screen in every language at two phone sizes and a tablet's: the main menu,
 // the screens it opens (levels, gallery, statistics, about, more games, settings, privacy), a
-// free game's question and the summary after it. Every shown label fits its box, lies on the
-// canvas and overlaps no other, and grows where it has room; pictures of the menu, the game and
-// the summary are kept under artefacts/large_text of the build folder.
+// free game's question, its round-over dialog and the summary after it. Every shown label fits
+// its box, lies on the canvas (or its scroll view's content) and overlaps no other, and grows
+// where it has room; pictures of the menu, the game and the summary are kept under
+// artefacts/large_text of the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@ constexpr std::string_view ANSWER_BUTTON =
     "GameScene/GameCanvas/BottomBar/AnswerPulse/AnswerButton";
 constexpr std::string_view ROUND_OVER_CONTINUE =
     "GameScene/GameCanvas/RoundOverDialog/Card/YesButton";
+constexpr std::string_view ROUND_OVER_DIALOG = "GameScene/GameCanvas/RoundOverDialog";
 constexpr std::string_view ROUND_OVER_NEXT = "GameScene/GameCanvas/RoundOverDialog/Card/NextButton";
 constexpr int QUESTIONS = 5;
 
@@ -196,6 +198,12 @@ TEST_P(LargeTextScreens, EveryScreenFits) {
             Keep(player, "game");
         }
         ASSERT_TRUE(player.driver->Tap(ANSWER_BUTTON));  // no pick: a missed answer
+        if (question == 1) {                             // the round-over dialog over the question
+            ASSERT_TRUE(
+                player.StepUntil([&] { return player.driver->IsVisible(ROUND_OVER_CONTINUE); }));
+            player.driver->RunFor(0.3);
+            ExpectSceneFits(player, ROUND_OVER_DIALOG);  // it covers the question
+        }
         if (question < QUESTIONS) {
             ASSERT_TRUE(player.driver->Tap(ROUND_OVER_CONTINUE));
         }
