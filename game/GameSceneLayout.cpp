@@ -13,7 +13,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "look/Elements.h"
-#include "look/TextSizeLayout.h"
 #include "look/Theme.h"
 #include "look/WidgetsBars.h"
 #include "look/WidgetsButtons.h"
@@ -302,18 +301,7 @@ void BuildBottomBar(engine::GameObject& canvas, GameSceneParts& parts) {
     parts.newGameButton = newGame.button;
     parts.newGameLabel = newGame.label;
     parts.newGameLabel->SetWrap(true);
-    // Its two lines take the button's whole face with large text.
-    engine::RectTransform& label = engine::RectTransform::Of(newGame.label->gameObject());
-    const engine::Vector2 normalMin = label.offsetMin();
-    const engine::Vector2 normalMax = label.offsetMax();
-    Look::TextSizeLayout::Add(*newGame.root, [&label, normalMin, normalMax](bool large) {
-        if (large) {
-            label.Stretch(Theme::SPACE_S, Theme::SPACE_XS, Theme::SPACE_S, Theme::SPACE_XS);
-        } else {
-            label.SetOffsetMin(normalMin);
-            label.SetOffsetMax(normalMax);
-        }
-    });
+    Look::GiveLabelTheFaceWhenLarge(newGame);
 }
 
 }  // namespace
