@@ -9,6 +9,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/KeyShortcut.h"
 #include "engine/input/UiEventRouter.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,8 +34,7 @@ RectF CanvasRectOf(const Selectable& control) {
 }
 
 bool OnCanvas(PointF p) {
-    return p.x >= 0.f && p.y >= 0.f && p.x < Renderer::CANVAS_WIDTH &&
-           p.y < Renderer::CANVAS_HEIGHT;
+    return p.x >= 0.f && p.y >= 0.f && p.x < Renderer::CANVAS_WIDTH && p.y < Screen::canvasHeight();
 }
 
 // Out of sight in a scroll view the player can scroll: reachable by scrolling it.
