@@ -43,8 +43,7 @@ float Screen::CanvasHeightFor(int widthPx, int heightPx) {
 
 float Screen::canvasHeight() {
     const std::uint64_t packed = packedSize.load();
-    return CanvasHeightFor(static_cast<int>(packed >> 32),
-                           static_cast<int>(packed & 0xFFFFFFFFu));
+    return CanvasHeightFor(static_cast<int>(packed >> 32), static_cast<int>(packed & 0xFFFFFFFFu));
 }
 
 void Screen::SetResolution(int widthPx, int heightPx) {

@@ -109,8 +109,9 @@ struct Renderer::Impl {
     }
 
     void UpdateTransform() {
-        transform = detail::CanvasTransform(target->width(), target->height(), CANVAS_WIDTH,
-                                            Screen::CanvasHeightFor(target->width(), target->height()));
+        transform =
+            detail::CanvasTransform(target->width(), target->height(), CANVAS_WIDTH,
+                                    Screen::CanvasHeightFor(target->width(), target->height()));
         Screen::SetResolution(target->width(), target->height());
         SetBudgets();
     }
