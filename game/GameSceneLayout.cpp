@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Anchors.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -323,6 +325,16 @@ GameSceneParts BuildGameLayout(engine::GameObject& canvas) {
     BuildQuestionCard(board, parts);
     BuildAnswers(board, parts);
     BuildBottomBar(canvas, parts);
+    for (std::string_view name : {"TopBar", "Board", "BottomBar"}) {
+        if (engine::GameObject* part = canvas.FindChild(name)) {
+            // Hidden until the controller has laid the first question out.
+            auto& group = part->AddComponent<engine::CanvasGroup>();
+            group.SetAlpha(0.f);
+            group.SetInteractable(false);
+            group.SetBlocksRaycasts(false);
+            parts.barAndBoardGroups.push_back(&group);
+        }
+    }
     return parts;
 }
 

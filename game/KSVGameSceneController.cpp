@@ -19,6 +19,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceBatch.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameScreenHooks.h"
@@ -47,6 +48,14 @@ void SetLabel(engine::Text* label, std::string text) {
 void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr) {
         object->SetActive(shown);
+    }
+}
+
+void SetShown(const std::vector<engine::CanvasGroup*>& groups, bool shown) {
+    for (engine::CanvasGroup* group : groups) {
+        group->SetAlpha(shown ? 1.f : 0.f);
+        group->SetInteractable(shown);
+        group->SetBlocksRaycasts(shown);
     }
 }
 
@@ -79,6 +88,7 @@ void KSVGameSceneController::Start() {
 }
 
 void KSVGameSceneController::ResetPanels() {
+    SetShown(boardGroups, false);
     SetLabel(roundText, "");
     SetLabel(pointsText, "");
     SetLabel(healthText, "");
@@ -251,6 +261,7 @@ void KSVGameSceneController::ShowCurrentQuestion() {
     }
     SetLabel(roundText, RoundCounterText());
     LayOutBoard(*entry);
+    SetShown(boardGroups, true);
     answersShownAt = engine::Time::unscaledTime();
     portraitPrefetch.Shown(*entry);
     PlayAnswerButtonIdleAnimation();
