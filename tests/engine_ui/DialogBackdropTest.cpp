@@ -3,17 +3,12 @@
 // is, and keeps no touches, exactly while a backdrop is shown.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/core/Lifetime.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DialogBackdrop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRaycaster.h"
-#include "engine/ui/UiRenderer.h"
-#include "tests/engine_ui/PixelProbe.h"
-#include "tests/engine_ui/UiTestScene.h"
+#include "tests/engine_ui/UiDrawTest.h"
 
 namespace {
 
@@ -24,45 +19,29 @@ using enginetest::UiTestScene;
 constexpr engine::RectF STRIP{0.f, 1770.f, 1080.f, 150.f};
 constexpr engine::PointF IN_STRIP{540.f, 1845.f};
 
-class DialogBackdropTest : public testing::Test {
+class DialogBackdropTest : public enginetest::UiDrawTest {
 protected:
     void SetUp() override {
-        engine::RendererSettings settings;
-        settings.width = 108;
-        settings.height = 192;
-        settings.headless = true;
-        renderer = engine::Renderer::Create(settings);
-        if (renderer == nullptr) {
-            GTEST_SKIP() << "no headless renderer";
+        UiDrawTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        ui = std::make_unique<engine::UiRenderer>(*renderer);
-        ui->SetBackground(Color::BLACK);
-        ui->Install(scene.runtime);
-
-        UiTestScene::Panel(scene.canvas, "screen", {0.f, 0.f, 1080.f, 1920.f})
-            .GetComponent<engine::Image>()
-            ->SetColor(Color::WHITE);
-        dialog = &UiTestScene::Panel(scene.canvas, "backdrop", {0.f, 0.f, 1080.f, 1920.f});
+        Fill(scene.canvas, "screen", Color::WHITE);
+        dialog = &Fill(scene.canvas, "backdrop", Color::BLACK.WithAlpha(0.6f));
         dialog->SetActive(false);
         dialog->AddComponent<engine::DialogBackdrop>();
-        dialog->GetComponent<engine::Image>()->SetColor(Color::BLACK.WithAlpha(0.6f));
 
         overlay.AddComponent<engine::Canvas>().SetSortingOrder(100);
-        UiTestScene::Panel(overlay, "banner", STRIP)
-            .GetComponent<engine::Image>()
-            ->SetColor(Color::WHITE);
+        Fill(overlay, "banner", Color::WHITE, STRIP);
         UiTestScene::Box(overlay, "dim", STRIP).AddComponent<engine::DimUnderDialogs>();
         scene.runtime.Step(0.f);
     }
 
-    int ScreenRed() { return enginetest::PixelAt(*renderer, 54, 50).r; }
-    int StripRed() { return enginetest::PixelAt(*renderer, 54, 184).r; }
+    int ScreenRed() { return PixelAt(54, 50).r; }
+    int StripRed() { return PixelAt(54, 184).r; }
 
-    UiTestScene scene;
     GameObject* dialog = nullptr;
     GameObject& overlay = GameObject::Create("overlay");
-    std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<engine::UiRenderer> ui;
 };
 
 TEST_F(DialogBackdropTest, AShownBackdropDimsTheOverlayAsTheScreenAndTakesItsTouches) {
