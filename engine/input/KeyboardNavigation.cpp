@@ -242,9 +242,14 @@ void KeyboardNavigation::Settle() {
     // The focus went with the screen that held it: the keys go on on the screen now shown. A
     // control hidden on a screen still up keeps it, so the next key shows where it is instead
     // of pressing a control the player never saw focused.
-    const std::vector<Selectable*> controls = FocusableControls();
-    if (!controls.empty()) {
-        Focus(controls.front());
+    // A control kept for last (an overlay's advert banner) is not taken here: a screen may show
+    // its own controls a few frames after it opens (the game with its first question), and the
+    // keys belong there. With none of its own, the next key finds the rest.
+    for (Selectable* control : FocusableControls()) {
+        if (!control->focusLast()) {
+            Focus(control);
+            return;
+        }
     }
 }
 

@@ -176,6 +176,20 @@ TEST_F(KeyboardDialogs, AScreenOpenedWithTheKeysHasItsFirstControlFocused) {
     EXPECT_TRUE(ads_.player->StepUntilShown(Nav::MAIN_MENU_SCENE));
 }
 
+// The game screen's controls show only with its first question: the keys still go on there,
+// not on the advert banner, the one control shown meanwhile.
+TEST_F(KeyboardDialogs, TheGameOpenedWithTheKeysFocusesItsOwnControlOnceTheQuestionShows) {
+    ASSERT_TRUE(ads_.player->started);
+    ASSERT_TRUE(ads_.StepUntilReal([&] { return Driver().IsVisible(testing::BANNER); }));
+    ASSERT_TRUE(TabTo(testing::PLAY_BUTTON));
+    Key(engine::KeyCode::Return);
+    ASSERT_TRUE(ads_.StepUntilReal(testing::QuestionRunning));
+    Driver().Step();
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_TRUE(engine::FocusRing::isShown());
+    EXPECT_TRUE(IsUnder(Focused(), Driver().Find("GameScene"))) << Focused()->GetPath();
+}
+
 TEST_F(KeyboardDialogs, AQuickShiftTabWhoseShiftIsUpByFrameTimeStillGoesBack) {
     ASSERT_TRUE(ads_.player->started);
     ASSERT_TRUE(TabTo(testing::MENU + "DailyButton"));
