@@ -2,9 +2,10 @@
 // reports in: a dialog that opens takes the focus on the button that leads on, so Enter, Enter
 // answers and goes to the next question; Tab stays inside an open dialog; Back answers the
 // leave-game question with no and the focus goes back where it was, and closes the hint question
-// without asking to leave; a screen opened with the keys has its first control focused; a quick
-// Shift+Tab goes back although Shift is let go before the frame; the selected question type
-// carries a badge the focus ring does not.
+// without asking to leave; a screen opened with the keys has its first control focused (the game
+// once its first question shows, never the banner shown meanwhile); a quick Shift+Tab goes back
+// although Shift is let go before the frame; the selected question type carries a badge the
+// focus ring does not.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
