@@ -1,9 +1,9 @@
-// Large text on every screen in every language at two phone sizes and a tablet's: the main menu,
-// the screens it opens (levels, gallery, statistics, about, more games, settings, privacy), a
-// free game's question, its round-over dialog and the summary after it. Every shown label fits
-// its box, lies on the canvas (or its scroll view's content) and overlaps no other, and grows
-// where it has room; pictures of the menu, the game and the summary are kept under
-// artefacts/large_text of the build folder.
+// Large text on every screen in every language at two phone sizes, a tall phone's and a
+// tablet's: the main menu, the screens it opens (levels, gallery, statistics, about, more games,
+// settings, privacy), a free game's question, its round-over dialog and the summary after it.
+// Every shown label fits its box, lies on the canvas (or its scroll view's content) and overlaps
+// no other, and grows where it has room; pictures of the menu, the game and the summary are kept
+// under artefacts/large_text of the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,7 +134,7 @@ struct WindowSize {
     int height;
 };
 
-constexpr WindowSize SIZES[] = {{540, 960}, {1080, 1920}, {1536, 2048}};
+constexpr WindowSize SIZES[] = {{540, 960}, {1080, 1920}, {412, 915}, {1536, 2048}};
 
 class LargeTextScreens : public ::testing::TestWithParam<std::tuple<const char*, WindowSize>> {
 protected:
