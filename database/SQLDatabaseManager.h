@@ -101,8 +101,8 @@ private:
         const Kestrova::KSVPerson* correctPerson, Kestrova::LevelType level,
         std::span<const std::int32_t> excludedIds = {}) const;
     // The quiz of correctPeople with wrong answers of the similar-persons choice, all drawn
-    // from one read of every active person; nothing when the persons' traits cannot be read
-    // (a copy without them), so that the usual draw goes on.
+    // from one read of every active person's traits; nothing when the persons' traits cannot be
+    // read (a copy without them), so that the usual draw goes on.
     std::optional<Kestrova::QuizList> SimilarQuizList(const SQLiteConnection& connection,
                                                       const PeopleList& correctPeople,
                                                       std::int32_t answers) const;

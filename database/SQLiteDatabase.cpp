@@ -7,8 +7,21 @@ namespace SQLiter {
 SQLiteDatabase::SQLiteDatabase(std::filesystem::path path, bool debug, bool readOnly)
     : filePath(std::move(path)), debug(debug), readOnly(readOnly) {}
 
+namespace {
+
+constexpr std::size_t KEPT_CONNECTIONS = 2;
+
+}  // namespace
+
 SQLiteConnection SQLiteDatabase::Open() const {
-    return SQLiteConnection(filePath, debug, readOnly);
+    return idle ? SQLiteConnection(idle, filePath, debug, readOnly)
+                : SQLiteConnection(filePath, debug, readOnly);
+}
+
+void SQLiteDatabase::KeepConnections() {
+    if (!idle) {
+        idle = std::make_shared<IdleConnections>(KEPT_CONNECTIONS);
+    }
 }
 
 DataTable SQLiteDatabase::ExecuteQuery(std::string_view sql) const {
