@@ -247,7 +247,8 @@ std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::QueryRandomPeo
 
 std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::ExecutePeopleQuery(
     const SQLiteConnection& connection, const std::string& query,
-    const InternationalColumns& columns, bool isQuestion, const LicenseBases* bases) const {
+    const InternationalColumns& columns, bool isQuestion, const LicenseBases* bases,
+    std::span<const std::int32_t> only) const {
     // Read in place: the rows of a quiz are many and each is copied into its person anyway.
     struct Positions {
         int id, name, file, site, author, source, licence, licenceSite;
@@ -268,6 +269,9 @@ std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::ExecutePeopleQ
                            row.Column(Licenses::LICENSE_SITE)};
         }
         const std::optional<std::int32_t> id = row.GetInt(at->id);
+        if (id && !only.empty() && !std::binary_search(only.begin(), only.end(), *id)) {
+            return;
+        }
         const std::optional<std::string_view> name = row.GetText(at->name);
         const std::optional<std::string_view> file = row.GetText(at->file);
         if (!id || !name || !file) {

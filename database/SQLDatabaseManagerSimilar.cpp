@@ -95,8 +95,11 @@ std::optional<Kestrova::QuizList> SQLDatabaseManager::SimilarQuizList(
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     std::erase(ids, NO_PERSON);
-    std::optional<PeopleList> people = ExecutePeopleQuery(
-        connection, SQLQueryBuilder::CreateQueryPeopleByIds(columns, ids), columns, false);
+    // One plain read of every active person, keeping the chosen: cheaper than naming them in
+    // the query, whose list would have to be parsed anew for every quiz.
+    std::optional<PeopleList> people =
+        ExecutePeopleQuery(connection, SQLQueryBuilder::CreateQueryAllActivePeople(columns),
+                           columns, false, nullptr, ids);
     if (!people) {
         people.emplace();
     }

@@ -83,12 +83,6 @@ std::string SQLQueryBuilder::CreateQueryRandomPeople(const InternationalColumns&
     return query;
 }
 
-std::string SQLQueryBuilder::CreateQueryPeopleByIds(const InternationalColumns& columns,
-                                                    std::span<const std::int32_t> ids) {
-    return CreateQueryAllActivePeople(columns) +
-           Format("AND {0} IN ({1})", Qualified(Person::TABLE, Person::ID), IdList(ids));
-}
-
 std::string SQLQueryBuilder::CreateQueryPersonTraits(const InternationalColumns& columns,
                                                      bool withLook) {
     using Description = SQLTabColConstants::Description;

@@ -28,9 +28,6 @@ public:
                                                Kestrova::LevelType level,
                                                std::span<const std::int32_t> excludedIds = {});
 
-    // The active persons of ids (integers only), with the columns of CreateQueryAllActivePeople.
-    static std::string CreateQueryPeopleByIds(const InternationalColumns& columns,
-                                              std::span<const std::int32_t> ids);
     // For the similar-persons draw, the id, gender, dates (the description's; null when it has
     // none) and look (look_id; null when unknown, always without withLook, for a copy written
     // before the column) of every person CreateQueryAllActivePeople gives with a name and a
