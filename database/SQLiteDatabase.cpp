@@ -4,14 +4,14 @@
 
 namespace SQLiter {
 
-SQLiteDatabase::SQLiteDatabase(std::filesystem::path path, bool debug, bool readOnly)
-    : filePath(std::move(path)), debug(debug), readOnly(readOnly) {}
-
 namespace {
 
 constexpr std::size_t KEPT_CONNECTIONS = 2;
 
 }  // namespace
+
+SQLiteDatabase::SQLiteDatabase(std::filesystem::path path, bool debug, bool readOnly)
+    : filePath(std::move(path)), debug(debug), readOnly(readOnly) {}
 
 SQLiteConnection SQLiteDatabase::Open() const {
     return idle ? SQLiteConnection(idle, filePath, debug, readOnly)
