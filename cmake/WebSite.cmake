@@ -1,5 +1,6 @@
 # The web build's static site in build/web/site/: the page, the program (.js + .wasm), its
-# packaged data (.data), the manifest, the service worker and the icons.
+# packaged data (.data), the portraits and the CJK font fetched when needed, the manifest, the
+# service worker and the icons.
 set(KESTROVA_WEB_HOST_BUILD "${CMAKE_SOURCE_DIR}/build/debug" CACHE PATH
     "A desktop build whose generated assets (database, sounds, portraits, icons) the site packs")
 set(KESTROVA_WEB_FONTS_DIR "/usr/share/fonts/truetype/noto" CACHE PATH "Noto Sans fonts")
@@ -9,6 +10,12 @@ if(NOT EXISTS "${host_assets}/quizdatabase.sqlite")
     message(FATAL_ERROR "No desktop assets at ${host_assets}: build the asset targets of a "
         "desktop preset first (scripts/web.sh does)")
 endif()
+
+# The first download holds what the menu needs; the portraits and the CJK font are served beside
+# the page and fetched when asked for (engine/platform/FileArrival.h).
+set(portraits_path "/assets/Game/Tessarin/310x310")
+set(cjk_path "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
+set(served_list "${CMAKE_BINARY_DIR}/served-files.txt")
 
 # The fonts go where the desktop finds them, so the font library looks no differently.
 set(font_args "")
@@ -35,14 +42,25 @@ if(no_fonttools EQUAL 0 AND EXISTS "${KESTROVA_WEB_CJK_FONT}")
         COMMENT "Subsetting the CJK fonts to the game's characters"
         VERBATIM)
     add_custom_target(kestrova_web_cjk_font DEPENDS "${cjk_subset}")
-    add_dependencies(kestrova kestrova_web_cjk_font)
-    set_property(TARGET kestrova APPEND PROPERTY LINK_DEPENDS "${cjk_subset}")
-    list(APPEND font_args
-        "SHELL:--preload-file ${cjk_subset}@/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
 else()
+    set(cjk_subset "")
     message(WARNING "python3-fonttools or ${KESTROVA_WEB_CJK_FONT} missing: the web build draws "
         "no Japanese, Korean or Chinese")
 endif()
+
+add_custom_target(kestrova_served_files
+    COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${KESTROVA_SITE_DIR}
+        -DPORTRAITS_DIR=${host_assets}/Game/Tessarin/310x310 -DPORTRAITS_PATH=${portraits_path}
+        -DCJK_FONT=${cjk_subset} -DCJK_FONT_PATH=${cjk_path} -DLIST=${served_list}
+        -P ${CMAKE_SOURCE_DIR}/cmake/WebServedFiles.cmake
+    BYPRODUCTS "${served_list}"
+    COMMENT "Copying the portraits and the CJK font beside the page"
+    VERBATIM)
+if(TARGET kestrova_web_cjk_font)
+    add_dependencies(kestrova_served_files kestrova_web_cjk_font)
+endif()
+add_dependencies(kestrova kestrova_served_files)
+set_property(TARGET kestrova APPEND PROPERTY LINK_DEPENDS "${served_list}")
 
 set_target_properties(kestrova PROPERTIES SUFFIX ".js"
     RUNTIME_OUTPUT_DIRECTORY "${KESTROVA_SITE_DIR}")
@@ -53,6 +71,8 @@ target_link_options(kestrova PRIVATE
     -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString
     -sENVIRONMENT=web
     "SHELL:--preload-file ${host_assets}@/assets"
+    "SHELL:--exclude-file ${host_assets}/Game/Tessarin/310x310"
+    "SHELL:--preload-file ${served_list}@/served-files.txt"
     ${font_args}
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/storage.js")
 set_property(TARGET kestrova APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/storage.js")
@@ -63,7 +83,8 @@ file(GLOB site_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/site/*")
 add_custom_target(kestrova_site ALL
     COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${KESTROVA_SITE_DIR}
         -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/web/site -DICONS_DIR=${KESTROVA_WEB_HOST_BUILD}/icons
-        -DVERSION=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/cmake/WebSiteFiles.cmake
+        -DVERSION=${PROJECT_VERSION} -DSERVED_LIST=${served_list}
+        -P ${CMAKE_SOURCE_DIR}/cmake/WebSiteFiles.cmake
     DEPENDS ${site_sources}
     COMMENT "Writing the site's page, manifest, icons and service worker"
     VERBATIM)

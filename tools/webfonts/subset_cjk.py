@@ -3,8 +3,9 @@
 
     subset_cjk.py OUTPUT_DIR FONT.ttc... -- TEXT_FILE...
 
-Every face of each collection is kept (the font library picks the Japanese, Korean and Chinese
-faces by index and family), with only the glyphs those characters need.
+Only the faces the game draws with are kept, in the collection's order (the font library picks
+the Japanese, Korean and Chinese faces by index and family), with only the glyphs those
+characters need.
 """
 import os
 import sys
@@ -21,6 +22,9 @@ def characters(files):
     return "".join(sorted(c for c in chars if c.isprintable()))
 
 
+KEPT_FAMILIES = ("Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC")
+
+
 def main(argv):
     split = argv.index("--")
     output, fonts, texts = argv[1], argv[2:split], argv[split + 1:]
@@ -34,6 +38,8 @@ def main(argv):
     os.makedirs(output, exist_ok=True)
     for font_file in fonts:
         collection = TTCollection(font_file)
+        collection.fonts = [font for font in collection.fonts
+                            if font["name"].getDebugName(1) in KEPT_FAMILIES]
         for font in collection.fonts:
             subsetter = subset.Subsetter(options)
             subsetter.populate(text=wanted)

@@ -54,7 +54,26 @@
       JSON.parse(window.Module.ccall("kestrova_run_line", "string", ["string"], [String(line)]))),
   };
 
+  // The worker caches the portraits and the CJK font for offline play once the player has
+  // touched the page (the menu is up by then), or a while after the start: never while the first
+  // download runs. window.kestrovaOfflineReady says when all are in.
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch((error) => console.warn("service worker: " + error));
+    let asked = false;
+    const precache = () => {
+      if (asked) return;
+      asked = true;
+      navigator.serviceWorker.ready.then((registration) => {
+        if (registration.active) registration.active.postMessage({ kestrovaPrecache: true });
+      });
+    };
+    navigator.serviceWorker.addEventListener("message", (event) => {
+      if (event.data && event.data.kestrovaPrecached) {
+        window.kestrovaOfflineReady = event.data.failed === 0;
+        if (event.data.failed > 0) asked = false;
+      }
+    });
+    for (const type of ["touchend", "mouseup", "keydown"]) document.addEventListener(type, precache, true);
+    window.addEventListener("load", () => setTimeout(precache, 15000));
   }
 })();
