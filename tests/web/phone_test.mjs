@@ -7,6 +7,7 @@ import { createRequire } from 'node:module';
 import { mkdirSync } from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 const require = createRequire(path.join(process.env.KESTROVA_WEB_NODE || '.', 'node_modules', '.keep'));
 const { chromium } = require('playwright-core');
@@ -97,6 +98,33 @@ async function start(page, url) {
   await until(page, 'the main menu', () => visible(page, `${MENU}/PlayButton`), 60);
 }
 
+// What the page fetches: every request (the service worker's too) by address, and the bytes of
+// the responses so far, as sent and as gzip would send them.
+function watchDownloads(context, page) {
+  const requested = [];
+  const bodies = [];
+  context.on('request', (request) => requested.push(request.url()));
+  page.on('response', (response) => {
+    bodies.push(response.body().then((body) => ({ sent: body.length, gzip: gzipSync(body).length }), () => null));
+  });
+  return {
+    requested: () => requested.slice(),
+    bytesSoFar: async () => {
+      const sizes = (await Promise.all(bodies.slice())).filter(Boolean);
+      return { requests: sizes.length, sent: sizes.reduce((a, b) => a + b.sent, 0), gzip: sizes.reduce((a, b) => a + b.gzip, 0) };
+    },
+  };
+}
+
+const PORTRAIT_FILE = /\/portraits\/[^/]+\.(png|jpe?g)$/;
+const CJK_FILE = /\/fonts\/NotoSansCJK-Regular\.ttc$/;
+
+async function printFirstDownload(downloads, language) {
+  const { requests, sent, gzip } = await downloads.bytesSoFar();
+  const mb = (bytes) => (bytes / 1e6).toFixed(2);
+  console.log(`web test: before the menu (${language}): ${requests} responses, ${sent} bytes sent (${mb(sent)} MB), ${gzip} bytes as gzip (${mb(gzip)} MB)`);
+}
+
 async function tappables(page, root) {
   const tree = (await run(page, root ? `tree "${root}"` : 'tree')).output || '';
   return tree.split('\n').filter((line) => line.startsWith('tap')).map((line) => line.slice(5).split('  ')[0]);
@@ -177,6 +205,47 @@ async function lifeWithoutPortraits(page, url, step) {
   await backFromSettings(page, url, step);
 }
 
+// A browser whose language is Japanese: the CJK font is fetched before the menu shows, and the
+// menu is drawn in Japanese.
+async function japanesePage(browser, url, step) {
+  step('with the browser in Japanese, the CJK font is fetched and the menu is in Japanese');
+  const context = await browser.newContext({ ...PHONE, locale: 'ja-JP' });
+  const page = await context.newPage();
+  const downloads = watchDownloads(context, page);
+  try {
+    await start(page, url);
+    await printFirstDownload(downloads, 'Japanese');
+    if (!downloads.requested().some((address) => CJK_FILE.test(address))) {
+      throw new Error('the Japanese menu showed without the CJK font fetched');
+    }
+    const play = await must(page, `tree "${MENU}/PlayButton"`);
+    if (!/プレイ/.test(play)) throw new Error(`the menu is not in Japanese: ${play.slice(0, 300)}`);
+    await shot(page, 'japanese-menu');
+  } finally {
+    await context.close();
+  }
+}
+
+// Portraits that cannot be fetched (a 404 for each) are missing ones, as on the desktop: the game
+// shows its questions without them, never waits for ever.
+async function portraitsNotFetched(browser, url, step) {
+  step('with every portrait answered 404, a question still shows');
+  const context = await browser.newContext(PHONE);
+  await context.route(PORTRAIT_FILE, (route) => route.fulfill({ status: 404, body: 'not here' }));
+  const page = await context.newPage();
+  try {
+    await start(page, url);
+    await until(page, 'the consent dialog', () => visible(page, CONSENT_YES));
+    await touch(page, CONSENT_YES);
+    await touch(page, `${MENU}/PlayButton`);
+    let answer = null;
+    await until(page, 'a question without portraits', async () => (answer = await firstAnswer(page, await tappables(page, ''))), 45);
+    await shot(page, 'portraits-not-fetched');
+  } finally {
+    await context.close();
+  }
+}
+
 // A browser that keeps nothing (private mode): the game plays on and tells the player once.
 async function storageRefused(browser, url, step) {
   step('with the browser refusing storage, the menu says the progress cannot be saved');
@@ -205,12 +274,16 @@ async function main() {
   const step = (name) => console.log(`web test: ${name}`);
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
+  const downloads = watchDownloads(context, page);
   try {
     page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
-    page.on('console', (message) => { if (/Preference|Storage|ERROR/.test(message.text())) console.log(`page: ${message.text()}`); });
+    page.on('console', (message) => { if (/Preference|Storage|Resources|ERROR/.test(message.text())) console.log(`page: ${message.text()}`); });
 
-    step('the page reaches the main menu');
+    step('the page reaches the main menu, having fetched no portrait and not the CJK font');
     await start(page, url);
+    await printFirstDownload(downloads, 'English');
+    const early = downloads.requested().filter((address) => PORTRAIT_FILE.test(address) || CJK_FILE.test(address));
+    if (early.length > 0) throw new Error(`fetched before the English menu: ${early.slice(0, 5).join(', ')}`);
     await shot(page, 'menu');
 
     step('consent is answered by a touch');
@@ -222,6 +295,7 @@ async function main() {
     if (!withPortraits) {
       await lifeWithoutPortraits(page, url, step);
       await storageRefused(browser, url, step);
+      await japanesePage(browser, url, step);
       step('all steps held that need no portraits');
       return;
     }
@@ -261,6 +335,8 @@ async function main() {
 
     step('offline, a reload still starts the game and plays a question');
     await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
+    // The portraits are cached in the background after the first touch: every question plays.
+    await until(page, 'the portraits cached for offline play', () => page.evaluate(() => window.kestrovaOfflineReady === true), 120);
     await context.setOffline(true);
     await start(page, url);
     await touch(page, `${MENU}/PlayButton`);
@@ -274,6 +350,8 @@ async function main() {
 
     await backFromSettings(page, url, step);
     await storageRefused(browser, url, step);
+    await japanesePage(browser, url, step);
+    await portraitsNotFetched(browser, url, step);
     step('all steps held');
   } catch (error) {
     await shot(page, 'failed').catch(() => {});
