@@ -226,6 +226,57 @@ async function japanesePage(browser, url, step) {
   }
 }
 
+// Switched to in the settings, Korean asks for the CJK font; what was drawn before it came (here
+// it is held back a while) is drawn again once it is here: the screen then looks as it does
+// when opened with the font there already.
+async function switchedToKorean(browser, url, step) {
+  step('switched to Korean in the settings, the texts are drawn again once the CJK font comes');
+  // No service worker: its background caching would bring the font before the page asks.
+  const context = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+  let fontServed = null;
+  const served = new Promise((resolve) => { fontServed = resolve; });
+  await context.route(CJK_FILE, async (route) => {
+    await new Promise((resolve) => setTimeout(resolve, 2500));
+    await route.continue();
+    fontServed();
+  });
+  const page = await context.newPage();
+  const settings = `${MENU}/TopBar/Row/LeadingButton`;
+  const value = 'SettingsScene/SettingsCanvas/LanguageCounter/Value';
+  // The settings' rows, above the advert banner (which comes and goes).
+  const rows = { clip: { x: 0, y: 80, width: PHONE.viewport.width, height: 640 } };
+  try {
+    await start(page, url);
+    await until(page, 'the consent dialog', () => visible(page, CONSENT_YES));
+    await touch(page, CONSENT_YES);
+    await until(page, 'the consent dialog to close', async () => !(await visible(page, CONSENT_YES)));
+    await touch(page, settings);
+    for (let i = 0; i < 20 && !/"ko"/.test((await run(page, `tree "${value}"`)).output || ''); ++i) {
+      await touch(page, 'SettingsScene/SettingsCanvas/LanguageCounter/PlusButton');
+      await page.waitForTimeout(300);
+    }
+    if (!/"ko"/.test((await run(page, `tree "${value}"`)).output || '')) throw new Error('the counter never showed Korean');
+    const waiting = await page.screenshot(rows);
+    await served;
+    await page.waitForTimeout(1000);
+    const arrived = await page.screenshot(rows);
+    await shot(page, 'korean-font-arrived');
+    // The same screen drawn with the font there from the start: Korean kept, the page reloaded.
+    await touch(page, 'SettingsScene/SettingsCanvas/SaveButton');
+    await until(page, 'the menu after saving', () => visible(page, `${MENU}/PlayButton`));
+    await page.waitForTimeout(1500);  // the store's IndexedDB write
+    await start(page, url);
+    await touch(page, settings);
+    await until(page, 'the settings again', () => visible(page, value));
+    await page.waitForTimeout(1000);
+    const fresh = await page.screenshot(rows);
+    if (!arrived.equals(fresh)) throw new Error('texts drawn before the CJK font came were not drawn again with it');
+    if (waiting.equals(arrived)) throw new Error('the font came before the settings were drawn: nothing was waited for');
+  } finally {
+    await context.close();
+  }
+}
+
 // Portraits that cannot be fetched (a 404 for each) are missing ones, as on the desktop: the game
 // shows its questions without them, never waits for ever.
 async function portraitsNotFetched(browser, url, step) {
@@ -296,6 +347,7 @@ async function main() {
       await lifeWithoutPortraits(page, url, step);
       await storageRefused(browser, url, step);
       await japanesePage(browser, url, step);
+      await switchedToKorean(browser, url, step);
       step('all steps held that need no portraits');
       return;
     }
@@ -351,6 +403,7 @@ async function main() {
     await backFromSettings(page, url, step);
     await storageRefused(browser, url, step);
     await japanesePage(browser, url, step);
+    await switchedToKorean(browser, url, step);
     await portraitsNotFetched(browser, url, step);
     step('all steps held');
   } catch (error) {
