@@ -414,7 +414,8 @@ std::optional<unsigned> FontLibrary::FamilyIndex(const Face& face) const {
 
 void FontLibrary::WarnMissingGlyph(char32_t c) {
     // A face on its way may well have it.
-    if (!awaited.empty() ||warnedGlyphs.size() >= MAX_WARNED_GLYPHS || !warnedGlyphs.insert(c).second) {
+    if (!awaited.empty() || warnedGlyphs.size() >= MAX_WARNED_GLYPHS ||
+        !warnedGlyphs.insert(c).second) {
         return;
     }
     char code[16];
