@@ -210,13 +210,21 @@ async function lifeWithoutPortraits(page, url, step) {
 async function japanesePage(browser, url, step) {
   step('with the browser in Japanese, the CJK font is fetched and the menu is in Japanese');
   const context = await browser.newContext({ ...PHONE, locale: 'ja-JP' });
+  // The font is held back a while: the menu must wait for it, not show its texts without it.
+  let fontLanded = null;
+  await context.route(CJK_FILE, async (route) => {
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    await route.continue();
+  });
   const page = await context.newPage();
+  page.on('requestfinished', (request) => { if (CJK_FILE.test(request.url())) fontLanded = fontLanded || Date.now(); });
   const downloads = watchDownloads(context, page);
   try {
     await start(page, url);
+    const menuShown = Date.now();
     await printFirstDownload(downloads, 'Japanese');
-    if (!downloads.requested().some((address) => CJK_FILE.test(address))) {
-      throw new Error('the Japanese menu showed without the CJK font fetched');
+    if (fontLanded === null || fontLanded > menuShown) {
+      throw new Error('the Japanese menu showed before the CJK font was there');
     }
     const play = await must(page, `tree "${MENU}/PlayButton"`);
     if (!/プレイ/.test(play)) throw new Error(`the menu is not in Japanese: ${play.slice(0, 300)}`);
