@@ -285,6 +285,43 @@ async function switchedToKorean(browser, url, step) {
   }
 }
 
+// Portraits slower to come than the decoders' longest wait: the question still waits for them.
+async function portraitsSlow(browser, url, step) {
+  step('with every portrait 3 s on its way, the first question shows once its portraits are there');
+  const context = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+  await context.route(PORTRAIT_FILE, async (route) => {
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    await route.continue();
+  });
+  const page = await context.newPage();
+  const fetches = [];
+  page.on('request', (request) => {
+    if (PORTRAIT_FILE.test(request.url())) fetches.push({ request, asked: Date.now(), landed: null });
+  });
+  page.on('requestfinished', (request) => {
+    const fetch = fetches.find((f) => f.request === request);
+    if (fetch) fetch.landed = Date.now();
+  });
+  try {
+    await start(page, url);
+    await until(page, 'the consent dialog', () => visible(page, CONSENT_YES));
+    await touch(page, CONSENT_YES);
+    await touch(page, `${MENU}/PlayButton`);
+    await until(page, 'the first question', async () => (await firstAnswer(page, await tappables(page, ''))) !== null, 45);
+    const shown = Date.now();
+    // The first question's portraits are asked for together; the next question's only once it
+    // shows, which is after the first of them lands when it waits for them.
+    const landed = fetches.map((f) => f.landed).filter((time) => time !== null);
+    if (landed.length === 0) throw new Error('the first question showed with no portrait there');
+    const first = fetches.filter((f) => f.asked < Math.min(...landed));
+    const late = first.filter((f) => f.landed === null || f.landed > shown);
+    if (late.length > 0) throw new Error(`the first question showed before ${late.length} of its portraits came`);
+    await shot(page, 'portraits-waited-for');
+  } finally {
+    await context.close();
+  }
+}
+
 // Portraits that cannot be fetched (a 404 for each) are missing ones, as on the desktop: the game
 // shows its questions without them, never waits for ever.
 async function portraitsNotFetched(browser, url, step) {
@@ -412,6 +449,7 @@ async function main() {
     await storageRefused(browser, url, step);
     await japanesePage(browser, url, step);
     await switchedToKorean(browser, url, step);
+    await portraitsSlow(browser, url, step);
     await portraitsNotFetched(browser, url, step);
     step('all steps held');
   } catch (error) {
