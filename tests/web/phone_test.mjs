@@ -234,6 +234,20 @@ async function japanesePage(browser, url, step) {
   }
 }
 
+async function consentByTouch(page) {
+  await until(page, 'the consent dialog', () => visible(page, CONSENT_YES));
+  await touch(page, CONSENT_YES);
+  await until(page, 'the consent dialog to close', async () => !(await visible(page, CONSENT_YES)));
+}
+
+// A first start played by touches up to its first question (45 s at most).
+async function toFirstQuestion(page, url) {
+  await start(page, url);
+  await consentByTouch(page);
+  await touch(page, `${MENU}/PlayButton`);
+  await until(page, 'the first question', async () => (await firstAnswer(page, await tappables(page, ''))) !== null, 45);
+}
+
 // Switched to in the settings, Korean asks for the CJK font; what was drawn before it came (here
 // it is held back a while) is drawn again once it is here: the screen then looks as it does
 // when opened with the font there already.
@@ -255,9 +269,7 @@ async function switchedToKorean(browser, url, step) {
   const rows = { clip: { x: 0, y: 80, width: PHONE.viewport.width, height: 640 } };
   try {
     await start(page, url);
-    await until(page, 'the consent dialog', () => visible(page, CONSENT_YES));
-    await touch(page, CONSENT_YES);
-    await until(page, 'the consent dialog to close', async () => !(await visible(page, CONSENT_YES)));
+    await consentByTouch(page);
     await touch(page, settings);
     for (let i = 0; i < 20 && !/"ko"/.test((await run(page, `tree "${value}"`)).output || ''); ++i) {
       await touch(page, 'SettingsScene/SettingsCanvas/LanguageCounter/PlusButton');
@@ -303,11 +315,7 @@ async function portraitsSlow(browser, url, step) {
     if (fetch) fetch.landed = Date.now();
   });
   try {
-    await start(page, url);
-    await until(page, 'the consent dialog', () => visible(page, CONSENT_YES));
-    await touch(page, CONSENT_YES);
-    await touch(page, `${MENU}/PlayButton`);
-    await until(page, 'the first question', async () => (await firstAnswer(page, await tappables(page, ''))) !== null, 45);
+    await toFirstQuestion(page, url);
     const shown = Date.now();
     // The first question's portraits are asked for together; the next question's only once it
     // shows, which is after the first of them lands when it waits for them.
@@ -330,12 +338,7 @@ async function portraitsNotFetched(browser, url, step) {
   await context.route(PORTRAIT_FILE, (route) => route.fulfill({ status: 404, body: 'not here' }));
   const page = await context.newPage();
   try {
-    await start(page, url);
-    await until(page, 'the consent dialog', () => visible(page, CONSENT_YES));
-    await touch(page, CONSENT_YES);
-    await touch(page, `${MENU}/PlayButton`);
-    let answer = null;
-    await until(page, 'a question without portraits', async () => (answer = await firstAnswer(page, await tappables(page, ''))), 45);
+    await toFirstQuestion(page, url);
     await shot(page, 'portraits-not-fetched');
   } finally {
     await context.close();
@@ -383,9 +386,7 @@ async function main() {
     await shot(page, 'menu');
 
     step('consent is answered by a touch');
-    await until(page, 'the consent dialog', () => visible(page, CONSENT_YES));
-    await touch(page, CONSENT_YES);
-    await until(page, 'the consent dialog to close', async () => !(await visible(page, CONSENT_YES)));
+    await consentByTouch(page);
     await shot(page, 'consented');
 
     if (!withPortraits) {
