@@ -270,6 +270,7 @@ async function switchedToKorean(browser, url, step) {
   try {
     await start(page, url);
     await consentByTouch(page);
+    if (!withPortraits) await closeNoPortraitsNotice(page);
     await touch(page, settings);
     for (let i = 0; i < 20 && !/"ko"/.test((await run(page, `tree "${value}"`)).output || ''); ++i) {
       await touch(page, 'SettingsScene/SettingsCanvas/LanguageCounter/PlusButton');
@@ -286,6 +287,7 @@ async function switchedToKorean(browser, url, step) {
     await until(page, 'the menu after saving', () => visible(page, `${MENU}/PlayButton`));
     await page.waitForTimeout(1500);  // the store's IndexedDB write
     await start(page, url);
+    if (!withPortraits) await closeNoPortraitsNotice(page);
     await touch(page, settings);
     await until(page, 'the settings again', () => visible(page, value));
     await page.waitForTimeout(1000);
