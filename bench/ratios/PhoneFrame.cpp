@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/SceneRegistry.h"
@@ -18,7 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int FRAME_RUNS = 40;
+constexpr int FRAME_RUNS = 101;                          // the median, as the browser's side takes
 constexpr auto LINE_ALLOWED = std::chrono::seconds(30);  // loads run on real-time threads
 constexpr double SETTLE_SECONDS = 2.0;                   // fades and the first layouts done
 
@@ -43,14 +44,14 @@ double MeasureFrame(engine::testing::HeadlessDriver& driver, const std::filesyst
         }
     }
     driver.RunFor(SETTLE_SECONDS);
-    double best = -1;
+    std::vector<double> spent;
     for (int run = 0; run < FRAME_RUNS; ++run) {
         const auto start = Clock::now();
         driver.Step();
-        const double spent = std::chrono::duration<double>(Clock::now() - start).count();
-        best = best < 0 ? spent : std::min(best, spent);
+        spent.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    return best * 1e3;
+    std::nth_element(spent.begin(), spent.begin() + FRAME_RUNS / 2, spent.end());
+    return spent[FRAME_RUNS / 2] * 1e3;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ const CPU_SLOWDOWN = 4;
 const NETWORK = { offline: false, latency: 40, downloadThroughput: 9e6 / 8, uploadThroughput: -1 };
 const CONDITIONS = '4x CPU, 9 Mbit/s, 40 ms';
 const RUNS = Number(process.env.KESTROVA_WEB_BENCH_RUNS || 3);  // times are the best of these (the machine is shared)
-const FRAME_RUNS = 40;
+const FRAME_RUNS = 101;
 const LOAD_TIMEOUT = 300000;
 const MB = 1024 * 1024;
 
@@ -87,20 +87,22 @@ async function toGameScreen(page) {
   await page.waitForTimeout(2000);  // fades and the first layouts done
 }
 
-// The best of FRAME_RUNS frames stepped by the driver, each to the end of its drawing.
-async function bestFrame(page) {
+// The median of FRAME_RUNS frames stepped by the driver, each to the end of its drawing (the
+// GL work included): the frames' costs have two humps, a few nearly free and most not, so the
+// best one would say little.
+async function medianFrame(page) {
   return page.evaluate((runs) => {
     const canvas = window.Module.canvas;
     const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
-    let best = Infinity;
+    const spent = [];
     for (let run = 0; run < runs; ++run) {
       const start = performance.now();
       const answer = window.Module.ccall('kestrova_run_line', 'string', ['string'], ['step']);
       if (gl) gl.finish();
-      best = Math.min(best, performance.now() - start);
+      spent.push(performance.now() - start);
       if (!JSON.parse(answer).ok) return -1;
     }
-    return best;
+    return spent.sort((a, b) => a - b)[runs >> 1];
   }, FRAME_RUNS);
 }
 
@@ -151,9 +153,9 @@ async function main() {
     await last.repeat.page.screenshot({ path: shot });
     say(`the measured frame's screen: ${shot}`);
     const size = await last.repeat.page.evaluate(() => [window.Module.canvas.width, window.Module.canvas.height]);
-    const slowed = await bestFrame(last.repeat.page);
+    const slowed = await medianFrame(last.repeat.page);
     await last.repeat.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-    const unslowed = await bestFrame(last.repeat.page);
+    const unslowed = await medianFrame(last.repeat.page);
     await last.context.close();
     const desktop = desktopFrame(size[0], size[1]);
     const renderer = (gameConsole.find((line) => /window renderer/.test(line)) || '').replace(/.*renderer '([^']*)'.*/, '$1');
@@ -172,7 +174,7 @@ async function main() {
       ['web: repeat visit (service worker)', fastest(best.game, 'repeat'), fastest(best.floor, 'repeat'), 'ms', 1.5,
         `${CONDITIONS}; repeat asks ${fixed(best.game[0].repeat.bytes / 1024)} KB`],
       [`web: frame, game screen ${size[0]}x${size[1]}, 4x CPU`, slowed, desktop, 'ms', 0,
-        `floor: desktop build, headless software renderer; browser '${renderer}'`],
+        `medians; floor: desktop build, headless software renderer; browser '${renderer}'`],
       [`web: frame, game screen ${size[0]}x${size[1]}, 1x CPU`, unslowed, desktop, 'ms', 0, 'same, no CPU throttling'],
       ...libraryRows(),
     ];
