@@ -1,11 +1,9 @@
 #include "bench/ratios/PhoneFrame.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/SceneRegistry.h"
@@ -19,7 +17,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int FRAME_RUNS = 101;                          // the median, as the browser's side takes
+constexpr int FRAME_RUNS = 200;                          // the mean, as the browser's side takes
 constexpr auto LINE_ALLOWED = std::chrono::seconds(30);  // loads run on real-time threads
 constexpr double SETTLE_SECONDS = 2.0;                   // fades and the first layouts done
 
@@ -44,14 +42,9 @@ double MeasureFrame(engine::testing::HeadlessDriver& driver, const std::filesyst
         }
     }
     driver.RunFor(SETTLE_SECONDS);
-    std::vector<double> spent;
-    for (int run = 0; run < FRAME_RUNS; ++run) {
-        const auto start = Clock::now();
-        driver.Step();
-        spent.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::nth_element(spent.begin(), spent.begin() + FRAME_RUNS / 2, spent.end());
-    return spent[FRAME_RUNS / 2] * 1e3;
+    const auto start = Clock::now();
+    driver.Step(FRAME_RUNS);
+    return std::chrono::duration<double>(Clock::now() - start).count() * 1e3 / FRAME_RUNS;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace KestrovaBench {
 
-// The median frame in milliseconds, on a first start at widthxheight after the lines of `script`
+// The mean frame in milliseconds, on a first start at widthxheight after the lines of `script`
 // (each tried again until it holds); -1 when a line never held.
 double PhoneFrameMs(int width, int height, const std::filesystem::path& script);
 

@@ -134,16 +134,18 @@ def main():
         if kind == 2:
             imports = imported_functions(payload)
         elif kind == 10:
+            if leb(payload, 0)[0] + imports != len(names):
+                raise SystemExit("wasm_libraries: the symbol map is not of this .wasm")
             for i, body in enumerate(function_bodies(payload)):
                 name = names.get(imports + i, "")
                 label = owner.get(name) or owner.get(name.split(" ")[0]) or \
-                    "other: the linker's and the optimiser's own"
+                    "other: the linker's own"
                 bodies.setdefault(label, []).append(body)
         elif kind == 11:
             data_section = payload
     rows = [(label, len(gzip.compress(b"".join(parts))), sum(map(len, parts)))
             for label, parts in bodies.items()]
-    rows.append(("data section: strings and tables, all libraries",
+    rows.append(("data: strings and tables of all",
                  len(gzip.compress(data_section)), len(data_section)))
     rows.sort(key=lambda row: -row[1])
     print(f"whole\t{len(gzip.compress(data))}\t{len(data)}")

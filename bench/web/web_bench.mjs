@@ -6,7 +6,7 @@
 // LIBRARIES the output of wasm_libraries.py; writes the rows, tab-separated, to ROWS, and a
 // screenshot of the measured game screen beside it.
 import { execFileSync } from 'node:child_process';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { serveGzip } from './gzip_server.mjs';
@@ -21,8 +21,10 @@ const PHONE = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625,
 const CPU_SLOWDOWN = 4;
 const NETWORK = { offline: false, latency: 40, downloadThroughput: 9e6 / 8, uploadThroughput: -1 };
 const CONDITIONS = '4x CPU, 9 Mbit/s, 40 ms';
-const RUNS = Number(process.env.KESTROVA_WEB_BENCH_RUNS || 3);  // times are the best of these (the machine is shared)
-const FRAME_RUNS = 101;
+// Times are the best of these runs (the machine is shared); each run visits the floor three times.
+const RUNS = Number(process.env.KESTROVA_WEB_BENCH_RUNS || 3);
+const FLOOR_RUNS_EACH = 3;
+const FRAME_RUNS = 200;
 const LOAD_TIMEOUT = 300000;
 const MB = 1024 * 1024;
 
@@ -87,22 +89,20 @@ async function toGameScreen(page) {
   await page.waitForTimeout(2000);  // fades and the first layouts done
 }
 
-// The median of FRAME_RUNS frames stepped by the driver, each to the end of its drawing (the
-// GL work included): the frames' costs have two humps, a few nearly free and most not, so the
-// best one would say little.
-async function medianFrame(page) {
+// The mean of FRAME_RUNS frames stepped by the driver, each to the end of its drawing (the GL
+// work included): the frames' costs have two humps, some nearly free and some not, so neither
+// the best one nor the median says what frames cost.
+async function meanFrame(page) {
   return page.evaluate((runs) => {
     const canvas = window.Module.canvas;
     const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
-    const spent = [];
+    const start = performance.now();
     for (let run = 0; run < runs; ++run) {
-      const start = performance.now();
       const answer = window.Module.ccall('kestrova_run_line', 'string', ['string'], ['step']);
       if (gl) gl.finish();
-      spent.push(performance.now() - start);
       if (!JSON.parse(answer).ok) return -1;
     }
-    return spent.sort((a, b) => a - b)[runs >> 1];
+    return (performance.now() - start) / runs;
   }, FRAME_RUNS);
 }
 
@@ -116,11 +116,17 @@ function desktopFrame(width, height) {
   }
 }
 
+// The sizes come from the game linked once more with a symbol map: said when that one's .wasm is
+// not the size of the site's.
 function libraryRows() {
   const lines = readFileSync(librariesFile, 'utf8').trim().split('\n').map((line) => line.split('\t'));
-  return lines.map(([name, packed, raw]) => [
-    name === 'whole' ? 'web: .wasm gzip, whole file' : `web: .wasm gzip, ${name}`,
-    Number(packed) / 1024, -1, 'KB', 0, `${(Number(raw) / 1024).toFixed(0)} KB raw`]);
+  const site = statSync(path.join(gameSite, 'kestrova.wasm')).size;
+  return lines.map(([name, packed, raw]) => {
+    const whole = name === 'whole';
+    const unlike = whole && Number(raw) !== site ? `; the site's is ${site} bytes` : '';
+    return [whole ? 'web: .wasm gzip, whole file' : `web: .wasm gzip, ${name}`,
+      Number(packed) / 1024, -1, 'KB', 0, `${(Number(raw) / 1024).toFixed(0)} KB raw${unlike}`];
+  });
 }
 
 async function main() {
@@ -133,12 +139,18 @@ async function main() {
   let last = null;
   try {
     for (let run = 1; run <= RUNS; ++run) {
-      const floorVisits = await firstAndRepeat(browser, floor, 'en-US', null);
-      await floorVisits.context.close();
+      // The floor's times are short, so the machine's noise weighs more in them: more runs.
+      let floorVisits = null;
+      for (let again = 0; again < FLOOR_RUNS_EACH; ++again) {
+        const visits = await firstAndRepeat(browser, floor, 'en-US', null);
+        await visits.context.close();
+        best.floor.push(visits);
+        floorVisits = visits;
+      }
       if (last) await last.context.close();
       last = await firstAndRepeat(browser, game, 'en-US', gameConsole);
+      best.game.push(last);
       for (const [name, visits] of [['floor', floorVisits], ['game', last]]) {
-        best[name].push(visits);
         say(`run ${run}, ${name}: first ${fixed(visits.first.ms)} ms, ${fixed(visits.first.bytes / MB)} MB; ` +
           `repeat ${fixed(visits.repeat.ms)} ms, ${fixed(visits.repeat.bytes / MB)} MB`);
       }
@@ -153,9 +165,9 @@ async function main() {
     await last.repeat.page.screenshot({ path: shot });
     say(`the measured frame's screen: ${shot}`);
     const size = await last.repeat.page.evaluate(() => [window.Module.canvas.width, window.Module.canvas.height]);
-    const slowed = await medianFrame(last.repeat.page);
+    const slowed = await meanFrame(last.repeat.page);
     await last.repeat.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-    const unslowed = await medianFrame(last.repeat.page);
+    const unslowed = await meanFrame(last.repeat.page);
     await last.context.close();
     const desktop = desktopFrame(size[0], size[1]);
     const renderer = (gameConsole.find((line) => /window renderer/.test(line)) || '').replace(/.*renderer '([^']*)'.*/, '$1');
@@ -170,12 +182,12 @@ async function main() {
       ['web: bytes to first menu frame, Japanese over', Math.max(0, japaneseBytes - english.bytes) / MB, -1, 'MB', 2,
         `Japanese ${fixed(japaneseBytes / MB)} MB${inJapanese ? '' : '; the menu did NOT show Japanese'}`],
       ['web: first visit to first menu frame', fastest(best.game, 'first'), fastest(best.floor, 'first'), 'ms', 1.5,
-        `${CONDITIONS}; best of ${RUNS}`],
+        `${CONDITIONS}; best of ${RUNS}, floor of ${RUNS * FLOOR_RUNS_EACH}`],
       ['web: repeat visit (service worker)', fastest(best.game, 'repeat'), fastest(best.floor, 'repeat'), 'ms', 1.5,
         `${CONDITIONS}; repeat asks ${fixed(best.game[0].repeat.bytes / 1024)} KB`],
       [`web: frame, game screen ${size[0]}x${size[1]}, 4x CPU`, slowed, desktop, 'ms', 0,
-        `medians; floor: desktop build, headless software renderer; browser '${renderer}'`],
-      [`web: frame, game screen ${size[0]}x${size[1]}, 1x CPU`, unslowed, desktop, 'ms', 0, 'same, no CPU throttling'],
+        `means of 200; floor: desktop build, headless software renderer; browser '${renderer}'`],
+      [`web: frame, game screen ${size[0]}x${size[1]}, 1x CPU`, unslowed, desktop, 'ms', 0, 'the same without CPU throttling'],
       ...libraryRows(),
     ];
     writeFileSync(rowsFile, rows.map((row) => row.join('\t')).join('\n') + '\n');

@@ -209,9 +209,11 @@ async function main() {
     page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
     page.on('console', (message) => { if (/Preference|Storage|ERROR/.test(message.text())) console.log(`page: ${message.text()}`); });
 
-    step('the page reaches the main menu');
+    step('the page reaches the main menu, marking its first frame once (the bench times start-up by it)');
     await start(page, url);
     await shot(page, 'menu');
+    const marks = await page.evaluate(() => performance.getEntriesByName('kestrova-first-screen').length);
+    if (marks !== 1) throw new Error(`the first screen was marked ${marks} times, not once`);
 
     step('consent is answered by a touch');
     await until(page, 'the consent dialog', () => visible(page, CONSENT_YES));
