@@ -57,7 +57,7 @@ async function visit(context, server, console) {
   const asked = server.log.slice(from).filter((entry) => entry.time <= shown.at);
   const seen = new Set();
   const twice = asked.filter((entry) => seen.has(entry.path) || !seen.add(entry.path));
-  return { page, cdp, ms: shown.ms, bytes: sum(asked), twiceBytes: sum(twice), requests: asked.length };
+  return { page, cdp, ms: shown.ms, bytes: sum(asked), twiceBytes: sum(twice), requests: asked.length, asked };
 }
 
 // A first visit in a fresh profile, then, once the service worker holds the site, a repeat.
@@ -114,6 +114,20 @@ function desktopFrame(width, height) {
     say(`the desktop frame was not measured: ${error.message}`);
     return -1;
   }
+}
+
+// What the English first visit asked for before its first menu frame, a row a file, largest first.
+function fileRows(visit) {
+  const files = new Map();
+  for (const entry of visit.asked) {
+    const file = files.get(entry.path) || { bytes: 0, times: 0 };
+    file.bytes += entry.bytes;
+    file.times += 1;
+    files.set(entry.path, file);
+  }
+  return [...files].sort((a, b) => b[1].bytes - a[1].bytes).map(([name, file]) =>
+    [`web: bytes to first menu frame, ${name}`, file.bytes / 1024, -1, 'KB', 0,
+      `gzip; asked ${file.times === 1 ? 'once' : `${file.times} times`}`]);
 }
 
 // The sizes come from the game linked once more with a symbol map: said when that one's .wasm is
@@ -188,6 +202,7 @@ async function main() {
       [`web: frame, game screen ${size[0]}x${size[1]}, 4x CPU`, slowed, desktop, 'ms', 0,
         `means of 200; floor: desktop build, headless software renderer; browser '${renderer}'`],
       [`web: frame, game screen ${size[0]}x${size[1]}, 1x CPU`, unslowed, desktop, 'ms', 0, 'the same without CPU throttling'],
+      ...fileRows(english),
       ...libraryRows(),
     ];
     writeFileSync(rowsFile, rows.map((row) => row.join('\t')).join('\n') + '\n');
