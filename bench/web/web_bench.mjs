@@ -200,7 +200,7 @@ async function main() {
       ['web: repeat visit (service worker)', fastest(best.game, 'repeat'), fastest(best.floor, 'repeat'), 'ms', 1.5,
         `${CONDITIONS}; repeat asks ${fixed(best.game[0].repeat.bytes / 1024)} KB`],
       [`web: frame, game screen ${size[0]}x${size[1]}, 4x CPU`, slowed, desktop, 'ms', 0,
-        `means of 200; floor: desktop build, headless software renderer; browser '${renderer}'`],
+        `means of ${FRAME_RUNS}; floor: desktop build, headless software renderer; browser '${renderer}'`],
       [`web: frame, game screen ${size[0]}x${size[1]}, 1x CPU`, unslowed, desktop, 'ms', 0, 'the same without CPU throttling'],
       ...fileRows(english),
       ...libraryRows(),
