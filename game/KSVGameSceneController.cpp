@@ -26,6 +26,7 @@
 #include "game/KSVGameTouchDetector.h"
 #include "game/VariantGame.h"
 #include "game/dialogs/KSVGameOverDialogWindow.h"
+#include "game/dialogs/KSVHintSureGameDialogWindow.h"
 #include "game/dialogs/KSVSureGameDialogWindow.h"
 #include "progress/GalleryAchievementManager.h"
 #include "progress/LevelAchievementManager.h"
@@ -106,8 +107,12 @@ void KSVGameSceneController::Update() {
         ShowCurrentQuestion();
     }
     if (engine::Input::GetBackDown() && sureDialog != nullptr) {
-        // Back answers an open leave-game question with no, as its no button does.
-        if (sureDialog->IsDialogOnTheScreen()) {
+        // Back answers an open question (leave the game, buy a hint) with no, as its no button
+        // does, rather than stacking the leave-game question on the hint's.
+        if (hintSureDialog != nullptr && hintSureDialog->IsDialogOnTheScreen()) {
+            hintSureDialog->CloseDialog();
+            hintSureDialog->CancelAction();
+        } else if (sureDialog->IsDialogOnTheScreen()) {
             sureDialog->CloseDialog();
             sureDialog->CancelAction();
         } else {

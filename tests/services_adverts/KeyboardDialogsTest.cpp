@@ -1,9 +1,10 @@
 // The keys as a player uses them on the screens the program builds, banner and question
 // reports in: a dialog that opens takes the focus on the button that leads on, so Enter, Enter
 // answers and goes to the next question; Tab stays inside an open dialog; Back answers the
-// leave-game question with no and the focus goes back where it was; a screen opened with the keys
-// has its first control focused; a quick Shift+Tab goes back although Shift is let go before the
-// frame; the selected question type carries a badge the focus ring does not.
+// leave-game question with no and the focus goes back where it was, and closes the hint question
+// without asking to leave; a screen opened with the keys has its first control focused; a quick
+// Shift+Tab goes back although Shift is let go before the frame; the selected question type
+// carries a badge the focus ring does not.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ const std::string ROUND_OVER_OK = ROUND_OVER + "/Card/YesButton";
 const std::string ROUND_OVER_SUMMARY = ROUND_OVER + "/Card/NextButton";
 const std::string SURE = GAME + "SureDialog";
 const std::string SURE_YES = SURE + "/Card/YesButton";
+const std::string HINT_SURE = GAME + "HintSureDialog";
+const std::string HINT_BUTTON = GAME + "BottomBar/HintButton";
 const std::string MENU_SETTINGS = testing::MENU + "TopBar/Row/LeadingButton";
 const std::string SETTINGS = "SettingsScene/SettingsCanvas/";
 const std::string QUESTION_TYPES = SETTINGS + "QuestionTypePanel/";
@@ -161,6 +164,18 @@ TEST_F(KeyboardDialogs, BackOpensTheLeaveGameQuestionFocusedOnYesAndBackAgainClo
     EXPECT_EQ(Focused(), focusedBefore);  // back where it was
     EXPECT_TRUE(testing::QuestionRunning());
     EXPECT_FALSE(testing::GameController()->gameState->isGameOver());
+}
+
+TEST_F(KeyboardDialogs, BackClosesAnOpenHintQuestionWithoutAskingToLeave) {
+    ASSERT_TRUE(ads_.player->started);
+    StartGame();
+    ASSERT_TRUE(Driver().Tap(HINT_BUTTON));
+    ASSERT_TRUE(StepUntilVisible(HINT_SURE));
+    Key(engine::KeyCode::Escape);
+    Driver().Step(2);
+    EXPECT_FALSE(Driver().IsVisible(HINT_SURE));
+    EXPECT_FALSE(Driver().IsVisible(SURE));
+    EXPECT_TRUE(testing::QuestionRunning());
 }
 
 TEST_F(KeyboardDialogs, AScreenOpenedWithTheKeysHasItsFirstControlFocused) {
