@@ -81,6 +81,7 @@ void WireBoard(KSVGameSceneController& controller, const GameSceneParts& parts) 
     controller.pointsText = parts.pointsText;
     controller.healthText = parts.healthText;
     controller.timerFillImage = parts.timerFill;
+    controller.boardGroups = parts.barAndBoardGroups;
     controller.mainQuestionImage = parts.mainQuestionImage;
     controller.mainQuestionText = parts.mainQuestionText;
     controller.containerAnswerButtonPanel = parts.nameContainer;

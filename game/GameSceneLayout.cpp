@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Anchors.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,8 +30,11 @@ using Look::Theme;
 
 using namespace engine::anchors;
 
-// The board: the canvas between the top bar and the bottom bar, laid out from its top edge.
+// The board: the canvas between the top bar and the bottom bar, laid out from its top edge;
+// BOARD_HEIGHT tall, centred between the bars where a taller canvas leaves more room.
 constexpr float BOTTOM_BAR_HEIGHT = 220.f;
+constexpr float BOARD_HEIGHT = static_cast<float>(engine::Screen::REFERENCE_HEIGHT) -
+                               Theme::TOP_BAR_HEIGHT - BOTTOM_BAR_HEIGHT;
 constexpr float TIMER_TOP = 14.f;
 constexpr float TIMER_HEIGHT = 68.f;
 constexpr float CARD_TOP = 104.f;
@@ -309,12 +315,26 @@ GameSceneParts BuildGameLayout(engine::GameObject& canvas) {
     GameSceneParts parts;
     BuildTopBar(canvas, parts);
     engine::GameObject& board = Look::MakeNode(canvas, "Board");
-    engine::RectTransform::Of(board).Stretch(0.f, Theme::TOP_BAR_HEIGHT + Theme::SafeArea().top,
-                                             0.f, BOTTOM_BAR_HEIGHT + Theme::SafeArea().bottom);
+    const float above = Theme::TOP_BAR_HEIGHT + Theme::SafeArea().top;
+    const float below = BOTTOM_BAR_HEIGHT + Theme::SafeArea().bottom;
+    engine::RectTransform& boardRect = engine::RectTransform::Of(board);
+    boardRect.SetAnchors({0.f, 0.5f}, {1.f, 0.5f});
+    boardRect.SetSizeDelta({0.f, BOARD_HEIGHT});
+    boardRect.SetAnchoredPosition({0.f, (above - below) * 0.5f});
     BuildTimer(board, parts);
     BuildQuestionCard(board, parts);
     BuildAnswers(board, parts);
     BuildBottomBar(canvas, parts);
+    for (std::string_view name : {"TopBar", "Board", "BottomBar"}) {
+        if (engine::GameObject* part = canvas.FindChild(name)) {
+            // Hidden until the controller has laid the first question out.
+            auto& group = part->AddComponent<engine::CanvasGroup>();
+            group.SetAlpha(0.f);
+            group.SetInteractable(false);
+            group.SetBlocksRaycasts(false);
+            parts.barAndBoardGroups.push_back(&group);
+        }
+    }
     return parts;
 }
 

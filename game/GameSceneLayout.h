@@ -17,6 +17,7 @@
 namespace engine {
 class Animator;
 class Button;
+class CanvasGroup;
 class GameObject;
 class Image;
 class Text;
@@ -49,6 +50,8 @@ struct GameSceneParts {
     ToggleList fourPortraitToggles;
     ToggleList sixPortraitToggles;
     std::vector<engine::Text*> nameLabels;  // of both name panels
+    // On TopBar, Board and BottomBar; they start hidden, for the controller to show.
+    std::vector<engine::CanvasGroup*> barAndBoardGroups;
     engine::Button* hintButton = nullptr;
     engine::Button* answerButton = nullptr;
     engine::Text* answerLabel = nullptr;

@@ -19,6 +19,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceBatch.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameScreenHooks.h"
@@ -51,6 +52,14 @@ void SetShown(engine::GameObject* object, bool shown) {
     }
 }
 
+void SetShown(const std::vector<engine::CanvasGroup*>& groups, bool shown) {
+    for (engine::CanvasGroup* group : groups) {
+        group->SetAlpha(shown ? 1.f : 0.f);
+        group->SetInteractable(shown);
+        group->SetBlocksRaycasts(shown);
+    }
+}
+
 // The progress stores are placed with the first scenes; a game started straight on this screen
 // has none yet, and they keep nothing in memory, so a new one is as good as the first.
 template <class Manager>
@@ -80,6 +89,7 @@ void KSVGameSceneController::Start() {
 }
 
 void KSVGameSceneController::ResetPanels() {
+    SetShown(boardGroups, false);
     SetLabel(roundText, "");
     SetLabel(pointsText, "");
     SetLabel(healthText, "");
@@ -256,6 +266,7 @@ void KSVGameSceneController::ShowCurrentQuestion() {
     }
     SetLabel(roundText, RoundCounterText());
     LayOutBoard(*entry);
+    SetShown(boardGroups, true);
     answersShownAt = engine::Time::unscaledTime();
     portraitPrefetch.Shown(*entry);
     PlayAnswerButtonIdleAnimation();

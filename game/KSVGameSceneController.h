@@ -38,6 +38,7 @@
 namespace engine {
 class Animator;
 class Button;
+class CanvasGroup;
 class GameObject;
 class Image;
 class Text;
@@ -156,6 +157,10 @@ public:
     KSVTimeManager* timeManager = nullptr;
     engine::Image* timerFillImage = nullptr;  // the bar that empties with the round timer
 
+    // Over the bars and the board: hidden until the first question is laid out, so that the first
+    // frame a player sees of the screen is a whole one, not an empty card (the quiz is prepared
+    // on a worker, or in slices where there are no threads).
+    std::vector<engine::CanvasGroup*> boardGroups;
     engine::Image* mainQuestionImage = nullptr;
     engine::Text* mainQuestionText = nullptr;  // found inside mainQuestionImage at start
     engine::GameObject* containerAnswerButtonPanel = nullptr;

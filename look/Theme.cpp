@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/platform/PlatformTraits.h"
 #include "engine/platform/Screen.h"
 
 namespace Kestrova::Look {
@@ -73,6 +74,10 @@ SafeAreaInsets Theme::SafeArea(int screenWidthPx, int screenHeightPx) {
 }
 
 SafeAreaInsets Theme::SafeArea() {
+    // The page already places the canvas inside the browser's safe areas.
+    if constexpr (engine::IS_WEB) {
+        return {};
+    }
     return SafeArea(engine::Screen::width(), engine::Screen::height());
 }
 

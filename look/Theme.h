@@ -129,7 +129,7 @@ public:
 
     static const TypeStyle& Type(TextRole role);
     static SafeAreaInsets SafeArea(int screenWidthPx, int screenHeightPx);
-    // For the current engine::Screen size.
+    // For the current engine::Screen size; none on the web, whose page keeps the safe areas.
     static SafeAreaInsets SafeArea();
     // Every text colour on every background it is used on.
     static std::span<const ColorPair> TextColorPairs();

@@ -18,9 +18,10 @@ namespace Kestrova::Look {
 // The top bar: a button at the left (back, or the game screen's menu), the title centred, and
 // an empty slot at the right for a chip. The title may use the slot's width while it is empty;
 // a screen that puts a chip there calls ReserveTrailingSlot. Anchored to the top of `canvas`,
-// TOP_BAR_HEIGHT tall below safeTopPx. The renderer letterboxes the canvas on tall phones, so the
-// canvas never reaches the notch and no inset is needed; pass Theme::SafeArea().top (and move the
-// content down by as much) only where the canvas is drawn edge to edge.
+// TOP_BAR_HEIGHT tall below safeTopPx. On a tall phone the canvas grows to the screen's edges; the
+// web page keeps it inside the safe areas (notch, rounded corners), so no inset is needed there;
+// pass Theme::SafeArea().top (and move the content down by as much) only where the canvas is
+// drawn under a notch.
 struct TopBarParts {
     engine::GameObject* root = nullptr;
     engine::RectTransform* rect = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DialogBackdrop.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -69,6 +70,7 @@ DialogParts MakeDialog(engine::GameObject& canvas, std::string name, const Dialo
     engine::RectTransform::Of(backdrop).SetCoversWholeCanvas(true);
     parts.backdrop = &backdrop.AddComponent<engine::Image>();
     parts.backdrop->SetColor(Theme::BACKDROP);
+    backdrop.AddComponent<engine::DialogBackdrop>();
     AddFade(parts);
 
     const float contentBlock =

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Anchors.h"
 #include "engine/ui/BakedLayer.h"
 #include "engine/ui/Button.h"
@@ -79,8 +80,10 @@ void AddKey(TranslationApplyScript& translator, engine::Text* label, std::string
     translator.translationTargets.push_back(std::move(entry));
 }
 
+// `top` is on the 1920-tall reference canvas; a taller canvas keeps the whole column centred.
 void PlaceTop(engine::GameObject& object, Vector2 size, float top, float x = 0.f) {
-    engine::RectTransform::Of(object).Place(TOP_CENTER, size, {x, top});
+    constexpr float middle = static_cast<float>(engine::Screen::REFERENCE_HEIGHT) * 0.5f;
+    engine::RectTransform::Of(object).Place(CENTER, size, {x, top + size.y * 0.5f - middle});
 }
 
 void BuildHero(engine::GameObject& canvas, TranslationApplyScript& translator) {

@@ -9,6 +9,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/KeyShortcut.h"
 #include "engine/input/UiEventRouter.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,8 +34,7 @@ RectF CanvasRectOf(const Selectable& control) {
 }
 
 bool OnCanvas(PointF p) {
-    return p.x >= 0.f && p.y >= 0.f && p.x < Renderer::CANVAS_WIDTH &&
-           p.y < Renderer::CANVAS_HEIGHT;
+    return p.x >= 0.f && p.y >= 0.f && p.x < Renderer::CANVAS_WIDTH && p.y < Screen::canvasHeight();
 }
 
 // Out of sight in a scroll view the player can scroll: reachable by scrolling it.
@@ -242,9 +242,14 @@ void KeyboardNavigation::Settle() {
     // The focus went with the screen that held it: the keys go on on the screen now shown. A
     // control hidden on a screen still up keeps it, so the next key shows where it is instead
     // of pressing a control the player never saw focused.
-    const std::vector<Selectable*> controls = FocusableControls();
-    if (!controls.empty()) {
-        Focus(controls.front());
+    // A control kept for last (an overlay's advert banner) is not taken here: a screen may show
+    // its own controls a few frames after it opens (the game with its first question), and the
+    // keys belong there. With none of its own, the next key finds the rest.
+    for (Selectable* control : FocusableControls()) {
+        if (!control->focusLast()) {
+            Focus(control);
+            return;
+        }
     }
 }
 

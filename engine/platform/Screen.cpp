@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -28,6 +29,21 @@ int Screen::width() {
 
 int Screen::height() {
     return static_cast<int>(packedSize.load() & 0xFFFFFFFFu);
+}
+
+float Screen::CanvasHeightFor(int widthPx, int heightPx) {
+    constexpr auto referenceHeight = static_cast<float>(REFERENCE_HEIGHT);
+    if (widthPx < 1 || heightPx < 1) {
+        return referenceHeight;
+    }
+    const float height = static_cast<float>(REFERENCE_WIDTH) * static_cast<float>(heightPx) /
+                         static_cast<float>(widthPx);
+    return std::max(referenceHeight, height);
+}
+
+float Screen::canvasHeight() {
+    const std::uint64_t packed = packedSize.load();
+    return CanvasHeightFor(static_cast<int>(packed >> 32), static_cast<int>(packed & 0xFFFFFFFFu));
 }
 
 void Screen::SetResolution(int widthPx, int heightPx) {

@@ -18,6 +18,14 @@ public:
 
     static int width();
     static int height();
+
+    // The canvas that layouts are made on, in canvas pixels: REFERENCE_WIDTH wide and at least
+    // REFERENCE_HEIGHT tall. A surface taller than 9:16 (most phones) makes it taller, to the
+    // surface's aspect, so anchored layouts reach its top and bottom; a wider one keeps the
+    // reference size and is letterboxed at the sides.
+    static float CanvasHeightFor(int widthPx, int heightPx);
+    // The same for the current size.
+    static float canvasHeight();
     // The size the renderer reports; sizes below 1 pixel are refused with a warning.
     static void SetResolution(int widthPx, int heightPx);
 

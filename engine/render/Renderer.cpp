@@ -110,7 +110,8 @@ struct Renderer::Impl {
 
     void UpdateTransform() {
         transform =
-            detail::CanvasTransform(target->width(), target->height(), CANVAS_WIDTH, CANVAS_HEIGHT);
+            detail::CanvasTransform(target->width(), target->height(), CANVAS_WIDTH,
+                                    Screen::CanvasHeightFor(target->width(), target->height()));
         Screen::SetResolution(target->width(), target->height());
         SetBudgets();
     }
@@ -196,6 +197,10 @@ int Renderer::outputHeight() const {
 
 float Renderer::canvasScale() const {
     return impl->transform.scale();
+}
+
+float Renderer::canvasHeight() const {
+    return Screen::CanvasHeightFor(impl->target->width(), impl->target->height());
 }
 
 RectF Renderer::canvasViewport() const {

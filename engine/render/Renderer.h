@@ -23,14 +23,15 @@ namespace engine {
 
 class TextLayoutEngine;
 
-// Draws frames of the 1080 x 1920 reference canvas, scaled to the output and letterboxed: in a
-// window, or headless into memory. Every drawing call takes canvas coordinates. Between
+// Draws frames of the reference canvas, scaled to the output: 1080 wide and 1920 tall, taller on
+// an output taller than 9:16 (Screen::CanvasHeightFor), letterboxed at the sides on a wider one;
+// in a window, or headless into memory. Every drawing call takes canvas coordinates. Between
 // BeginFrame and EndFrame the calls draw in order (painter's algorithm), clipped to the top of
 // the clip stack and faded by the opacity stack. Main thread only.
 class Renderer {
 public:
     static constexpr float CANVAS_WIDTH = 1080.f;
-    static constexpr float CANVAS_HEIGHT = 1920.f;
+    static constexpr float CANVAS_HEIGHT = 1920.f;  // the least height; see canvasHeight()
 
     // nullptr, with the reason logged, when no window or renderer can be made.
     static std::unique_ptr<Renderer> Create(const RendererSettings& settings);
@@ -48,6 +49,7 @@ public:
     int outputWidth() const;
     int outputHeight() const;
     float canvasScale() const;     // device pixels per canvas pixel
+    float canvasHeight() const;    // the canvas's height for the output, canvas pixels
     RectF canvasViewport() const;  // where the canvas sits on the output, device pixels
     void SetOutputSize(int widthPx, int heightPx);
     // A window position (SDL mouse and touch events) in canvas coordinates.

@@ -13,6 +13,7 @@
 #include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DialogBackdrop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -117,6 +118,7 @@ GamesServicesView* GamesServicesView::Show(Content content) {
     GameObject& backdrop = root.CreateChild("Backdrop");
     RectTransform::Of(backdrop).SetCoversWholeCanvas(true);
     Fill(backdrop, BACKDROP, 0.f);  // catches every tap meant for the screen behind
+    backdrop.AddComponent<DialogBackdrop>();
 
     const float bodyHeight =
         content.rows.empty()

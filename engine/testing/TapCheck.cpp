@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,7 +16,9 @@ namespace engine::testing {
 
 namespace {
 
-const RectF CANVAS_RECT{0.f, 0.f, Renderer::CANVAS_WIDTH, Renderer::CANVAS_HEIGHT};
+RectF CanvasRect() {
+    return {0.f, 0.f, Renderer::CANVAS_WIDTH, Screen::canvasHeight()};
+}
 
 bool TakesPress(const GameObject& object) {
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
@@ -59,7 +62,7 @@ TapVerdict Refuse(std::string reason) {
 }  // namespace
 
 RectF TapCheck::VisibleRect(const GameObject& object, const RectTransform& rect) {
-    RectF visible = rect.GetCanvasRect().Intersect(CANVAS_RECT);
+    RectF visible = rect.GetCanvasRect().Intersect(CanvasRect());
     for (const GameObject* o = object.parent(); o != nullptr; o = o->parent()) {
         const auto* mask = o->GetComponent<RectMask>();
         if (mask != nullptr && mask->enabled()) {
@@ -111,7 +114,7 @@ TapVerdict TapCheck::Examine(const GameObject& object) {
     }
     const RectF visible = VisibleRect(object, *rect);
     if (visible.IsEmpty()) {
-        return Refuse(rect->GetCanvasRect().Intersect(CANVAS_RECT).IsEmpty()
+        return Refuse(rect->GetCanvasRect().Intersect(CanvasRect()).IsEmpty()
                           ? "it is outside the canvas"
                           : "it is clipped away by a mask above it");
     }

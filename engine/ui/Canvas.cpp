@@ -15,8 +15,7 @@ float Canvas::scaleFactor() const {
 float Canvas::DeviceScale() {
     const float byWidth =
         static_cast<float>(Screen::width()) / static_cast<float>(Screen::REFERENCE_WIDTH);
-    const float byHeight =
-        static_cast<float>(Screen::height()) / static_cast<float>(Screen::REFERENCE_HEIGHT);
+    const float byHeight = static_cast<float>(Screen::height()) / Screen::canvasHeight();
     return std::min(byWidth, byHeight);
 }
 

@@ -24,6 +24,10 @@ float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
+Vector2 WholeCanvas() {
+    return {static_cast<float>(Screen::REFERENCE_WIDTH), Screen::canvasHeight()};
+}
+
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
@@ -140,14 +144,12 @@ void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays) {
 }
 
 RectTransform::Space RectTransform::RootSpace() const {
-    const Vector2 canvas{static_cast<float>(Screen::REFERENCE_WIDTH),
-                         static_cast<float>(Screen::REFERENCE_HEIGHT)};
     const auto* own = gameObject().GetComponent<Canvas>();
     if (ScreenArea::bottomStripPx() <= 0.f || (own != nullptr && own->fillsWholeCanvas())) {
-        return {Vector2::ZERO, Vector2::ONE, canvas, Vector2::ZERO};
+        return {Vector2::ZERO, Vector2::ONE, WholeCanvas(), Vector2::ZERO};
     }
     const float scale = ScreenArea::Scale();
-    return {{ScreenArea::Left(), 0.f}, {scale, scale}, canvas, Vector2::ZERO};
+    return {{ScreenArea::Left(), 0.f}, {scale, scale}, ScreenArea::Size(), Vector2::ZERO};
 }
 
 float RectTransform::screenAreaScale() const {
@@ -165,11 +167,7 @@ RectTransform::Space RectTransform::ParentSpace() const {
 
 RectTransform::Space RectTransform::OwnSpace() const {
     if (coversWholeCanvas_) {
-        return {Vector2::ZERO,
-                Vector2::ONE,
-                {static_cast<float>(Screen::REFERENCE_WIDTH),
-                 static_cast<float>(Screen::REFERENCE_HEIGHT)},
-                Vector2::ZERO};
+        return {Vector2::ZERO, Vector2::ONE, WholeCanvas(), Vector2::ZERO};
     }
     return SpaceIn(ParentSpace());
 }

@@ -10,9 +10,9 @@ namespace engine {
 // Where a UI object sits: a rectangle placed relative to its parent's rectangle by anchors
 // (fractions of the parent, 0,0 top-left), a pivot (fraction of its own rectangle), the pivot's
 // offset from the anchors and the size beyond the anchors' span. Units are reference-canvas
-// pixels (1080 x 1920) before the scales of the object and its ancestors. An object whose parent
-// has no RectTransform is placed in the screen area (ScreenArea: the whole reference canvas
-// unless a bottom strip is kept).
+// pixels (1080 wide, 1920 or taller: Screen::canvasHeight) before the scales of the object and
+// its ancestors. An object whose parent has no RectTransform is placed in the screen area
+// (ScreenArea: the whole reference canvas unless a bottom strip is kept).
 //
 // Values are kept as set and the rectangles computed on request, so a parent's change is seen
 // at once by its children.

@@ -1,7 +1,7 @@
 #pragma once
 // The camera's design size and target aspect, kept as data. It changes nothing at run time:
-// the renderer already fits the 1080 x 1920 canvas to the window (letterboxed), so the camera
-// keeps the engine's own aspect and viewport.
+// the renderer already fits the canvas to the window (taller on a window taller than 9:16,
+// letterboxed at the sides on a wider one), so the camera keeps the engine's own viewport.
 
 #include "engine/core/Component.h"
 

@@ -257,5 +257,27 @@ TEST_F(HeadlessRendererTest, LetterboxesAWideOutput) {
     EXPECT_EQ(Pixel(5, 5).r, 255);
 }
 
+TEST_F(HeadlessRendererTest, FillsATallOutputWithATallerCanvas) {
+    renderer->SetOutputSize(412, 915);
+    const float canvasHeight = 1080.f * 915.f / 412.f;
+    EXPECT_FLOAT_EQ(renderer->canvasHeight(), canvasHeight);
+    EXPECT_FLOAT_EQ(Screen::canvasHeight(), canvasHeight);
+    EXPECT_FLOAT_EQ(renderer->canvasScale(), 412.f / 1080.f);
+    const RectF viewport = renderer->canvasViewport();
+    EXPECT_EQ(viewport.x, 0.f);
+    EXPECT_EQ(viewport.y, 0.f);
+    EXPECT_EQ(viewport.width, 412.f);
+    EXPECT_EQ(viewport.height, 915.f);
+    const PointF bottom = renderer->WindowToCanvas({206.f, 915.f});
+    EXPECT_NEAR(bottom.x, 540.f, 1.f);
+    EXPECT_NEAR(bottom.y, canvasHeight, 1.f);
+    renderer->BeginFrame(Color::BLACK);
+    renderer->FillRect({0.f, canvasHeight - 10.f, 1080.f, 10.f}, Color::WHITE);
+    Capture();
+    EXPECT_EQ(shot->h, 915);
+    EXPECT_EQ(Pixel(206, 913).r, 255) << "the canvas's bottom edge is the output's";
+    EXPECT_EQ(Pixel(206, 900).r, 0);
+}
+
 }  // namespace
 }  // namespace engine

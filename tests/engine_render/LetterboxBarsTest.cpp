@@ -116,12 +116,13 @@ TEST_P(LetterboxBarsTest, DrawingsSmallerThanTheCanvasOrClippedLeaveTheBarsBlack
     }
 }
 
-// 900 x 960: the 540-wide canvas with bars of 180 at each side. 540 x 1200: bars of 120 above
-// and below.
+// 900 x 960: the 540-wide canvas with bars of 180 at each side; 1536 x 2048, a tablet: bars of
+// 192. A window taller than 9:16 gets a taller canvas and no bars.
 INSTANTIATE_TEST_SUITE_P(
     Windows, LetterboxBarsTest,
     testing::Values(Output{"Wide", 900, 960, {20, 880}, {200, 800}, {180, 719}, {200, 800}},
-                    Output{"Tall", 540, 1200, {100, 400}, {10, 1190}, {100, 400}, {120, 1079}}),
+                    Output{
+                        "Tablet", 1536, 2048, {50, 1500}, {900, 1800}, {192, 1343}, {900, 1800}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

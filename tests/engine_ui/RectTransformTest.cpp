@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenArea.h"
 #include "tests/engine_ui/UiTestScene.h"
 
 namespace {
@@ -106,6 +107,56 @@ TEST(RectTransformTest, ChildrenFollowTheirParentsScaleAndPlace) {
     ExpectRect(child.GetCanvasRect(), {120.f, 220.f, 760.f, 760.f});
     const engine::PointF corner = child.LocalToCanvas({0.f, 0.f});
     EXPECT_NEAR(child.CanvasToLocal(corner).x, 0.f, 0.01f);
+}
+
+// A screen's canvas on windows of several shapes, with and without a banner strip kept at the
+// bottom: taller than 9:16 it grows taller and gives up the strip's height unscaled; where the
+// room above the strip is less than the reference height the screen is fitted in, centred.
+TEST(RectTransformTest, TheScreenAreaFollowsTheWindowsShapeAndTheBottomStrip) {
+    struct Case {
+        const char* name;
+        int width, height;
+        float strip;
+        RectF screen;  // the stretched canvas of a screen, on the canvas
+    };
+    const float tall = 1080.f * 915.f / 412.f;
+    const float fitted = 1770.f / 1920.f;
+    const float fitted2000 = 1850.f / 1920.f;
+    const Case cases[] = {
+        {"reference", 1080, 1920, 0.f, {0.f, 0.f, 1080.f, 1920.f}},
+        {"tall phone", 412, 915, 0.f, {0.f, 0.f, 1080.f, tall}},
+        {"tablet", 1536, 2048, 0.f, {0.f, 0.f, 1080.f, 1920.f}},
+        {"reference with strip",
+         1080,
+         1920,
+         150.f,
+         {(1080.f - 1080.f * fitted) / 2.f, 0.f, 1080.f * fitted, 1770.f}},
+        {"tall phone with strip", 412, 915, 150.f, {0.f, 0.f, 1080.f, tall - 150.f}},
+        {"a little taller with strip",
+         1080,
+         2000,
+         150.f,
+         {(1080.f - 1080.f * fitted2000) / 2.f, 0.f, 1080.f * fitted2000, 1850.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enginetest::UiTestScene scene;
+        engine::Screen::SetResolution(c.width, c.height);
+        engine::ScreenArea::SetBottomStripPx(c.strip);
+        ExpectRect(RectTransform::Of(scene.canvas).GetCanvasRect(), c.screen);
+        // A bar anchored to the bottom sits right above the strip.
+        RectTransform& bar = RectTransform::Of(scene.canvas.CreateChild("bar"));
+        bar.Place({0.5f, 1.f}, {1080.f, 200.f});
+        EXPECT_NEAR(bar.GetCanvasRect().Bottom(), c.screen.Bottom(), 0.01f);
+        // An overlay's own canvas keeps the whole canvas.
+        engine::GameObject& overlay = engine::GameObject::Create("overlay");
+        overlay.AddComponent<engine::Canvas>().SetFillsWholeCanvas(true);
+        ExpectRect(RectTransform::Of(overlay).GetCanvasRect(),
+                   {0.f, 0.f, 1080.f, engine::Screen::CanvasHeightFor(c.width, c.height)});
+        engine::ScreenArea::SetBottomStripPx(0.f);
+        engine::Screen::SetResolution(engine::Screen::REFERENCE_WIDTH,
+                                      engine::Screen::REFERENCE_HEIGHT);
+    }
 }
 
 class ReparentTest : public testing::Test {

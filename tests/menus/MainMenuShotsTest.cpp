@@ -41,16 +41,15 @@ TEST_P(MainMenuShots, SplashAndMenuFitInEveryLanguage) {
     EXPECT_NE(player.Text("MainMenuScene/MainMenuCanvas/PlayButton/Label"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MainMenuShots,
-                         ::testing::Values(Shot{"en", 540, 960}, Shot{"en", 1080, 1920},
-                                           Shot{"pl", 540, 960}, Shot{"pl", 1080, 1920},
-                                           Shot{"ru", 540, 960}, Shot{"ru", 1080, 1920},
-                                           Shot{"ja", 540, 960}, Shot{"ja", 1080, 1920},
-                                           Shot{"zh-rCN", 540, 960}, Shot{"zh-rCN", 1080, 1920}),
-                         [](const auto& info) {
-                             return testing::ShotName(info.param.language, info.param.width,
-                                                      info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MainMenuShots,
+    ::testing::Values(Shot{"en", 540, 960}, Shot{"en", 1080, 1920}, Shot{"pl", 540, 960},
+                      Shot{"pl", 1080, 1920}, Shot{"ru", 540, 960}, Shot{"ru", 1080, 1920},
+                      Shot{"ja", 540, 960}, Shot{"ja", 1080, 1920}, Shot{"zh-rCN", 540, 960},
+                      Shot{"zh-rCN", 1080, 1920}, Shot{"en", 412, 915}, Shot{"ja", 412, 915}),
+    [](const auto& info) {
+        return testing::ShotName(info.param.language, info.param.width, info.param.height);
+    });
 
 }  // namespace
 }  // namespace Kestrova

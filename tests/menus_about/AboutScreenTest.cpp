@@ -169,7 +169,7 @@ TEST_P(AboutShots, EveryLabelIsWholeAndApartAndThePictureIsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AboutShots,
-                         ::testing::ValuesIn(test_support::FIVE_LANGUAGES_TWO_SIZES),
+                         ::testing::ValuesIn(test_support::FIVE_LANGUAGES_WITH_TALL_PHONE),
                          [](const auto& info) { return test_support::ShotName(info.param); });
 
 }  // namespace

@@ -151,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, SettingsPictures,
                                            ShotCase{"ko", GameLanguages::KOREAN, 540, 960},
                                            ShotCase{"ko", GameLanguages::KOREAN, 1080, 1920},
                                            ShotCase{"zh-rCN", GameLanguages::CHINESE, 540, 960},
-                                           ShotCase{"zh-rCN", GameLanguages::CHINESE, 1080, 1920}),
+                                           ShotCase{"zh-rCN", GameLanguages::CHINESE, 1080, 1920},
+                                           ShotCase{"en", GameLanguages::AUTO, 412, 915},
+                                           ShotCase{"ja", GameLanguages::JAPANESE, 412, 915}),
                          [](const auto& info) {
                              return testing::ShotName(info.param.language, info.param.width,
                                                       info.param.height);

@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, CategoryPictures,
                                            ShotCase{"ja", 1080, 1920}, ShotCase{"ja", 1536, 2048},
                                            ShotCase{"ko", 540, 960}, ShotCase{"ko", 1080, 1920},
                                            ShotCase{"zh-rCN", 540, 960},
-                                           ShotCase{"zh-rCN", 1080, 1920}),
+                                           ShotCase{"zh-rCN", 1080, 1920}, ShotCase{"en", 412, 915},
+                                           ShotCase{"ja", 412, 915}),
                          [](const auto& info) { return test_support::ShotName(info.param); });
 
 }  // namespace

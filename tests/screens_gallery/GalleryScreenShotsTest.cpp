@@ -30,7 +30,7 @@ const std::filesystem::path ARTEFACTS = std::filesystem::path(KESTROVA_ARTEFACTS
 void ExpectLabelsFitApart(GalleryPlayer& player, const std::string& path) {
     engine::GameObject* root = player.driver->Find(path);
     ASSERT_NE(root, nullptr) << path;
-    const engine::RectF canvas{0.f, 0.f, 1080.f, 1920.f};
+    const engine::RectF canvas = test_support::WholeCanvas();
     std::vector<std::pair<engine::RectF, std::string>> boxes;
     for (engine::Text* label : root->GetComponentsInChildren<engine::Text>()) {
         const std::string where = label->gameObject().GetPath() + " \"" + label->text() + "\"";
@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, GalleryScreenShots,
                                            ShotCase{"ja", 540, 960}, ShotCase{"ja", 1536, 2048},
                                            ShotCase{"ko", 540, 960}, ShotCase{"ko", 1536, 2048},
                                            ShotCase{"zh-rCN", 540, 960},
-                                           ShotCase{"zh-rCN", 1536, 2048}),
+                                           ShotCase{"zh-rCN", 1536, 2048}, ShotCase{"en", 412, 915},
+                                           ShotCase{"ja", 412, 915}),
                          [](const auto& info) { return test_support::ShotName(info.param); });
 
 }  // namespace

@@ -101,7 +101,7 @@ using test_support::ShotName;
 // Every shown label below `root`: its text fits its box, the box lies on the canvas, and no two
 // boxes overlap.
 inline void ExpectLabelsFitApart(engine::GameObject& root) {
-    const engine::RectF canvas{0.f, 0.f, 1080.f, 1920.f};
+    const engine::RectF canvas = test_support::WholeCanvas();
     std::vector<std::pair<engine::RectF, std::string>> boxes;
     for (engine::Text* label : root.GetComponentsInChildren<engine::Text>()) {
         if (label->text().empty()) {

@@ -239,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, StatisticsPictures,
                                            ShotCase{"ja", 540, 960}, ShotCase{"ja", 1080, 1920},
                                            ShotCase{"ko", 540, 960}, ShotCase{"ko", 1080, 1920},
                                            ShotCase{"zh-rCN", 540, 960},
-                                           ShotCase{"zh-rCN", 1080, 1920}),
+                                           ShotCase{"zh-rCN", 1080, 1920}, ShotCase{"en", 412, 915},
+                                           ShotCase{"ja", 412, 915}),
                          [](const auto& info) {
                              return testing::ShotName(info.param.language, info.param.width,
                                                       info.param.height);

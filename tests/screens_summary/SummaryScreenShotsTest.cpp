@@ -37,7 +37,7 @@ const std::filesystem::path ARTEFACTS = std::filesystem::path(KESTROVA_ARTEFACTS
 void ExpectLabelsFitApart(SummaryGame& game, const std::string& canvasPath) {
     engine::GameObject* canvas = game.driver->Find(canvasPath);
     ASSERT_NE(canvas, nullptr) << canvasPath;
-    const engine::RectF screen{0.f, 0.f, 1080.f, 1920.f};
+    const engine::RectF screen = test_support::WholeCanvas();
     std::vector<std::pair<engine::RectF, std::string>> boxes;
     for (engine::Text* label : canvas->GetComponentsInChildren<engine::Text>()) {
         if (label->text().empty()) {
@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, SummaryScreenShots,
                                            ShotCase{"ru", 540, 960}, ShotCase{"ru", 1080, 1920},
                                            ShotCase{"ja", 540, 960}, ShotCase{"ja", 1080, 1920},
                                            ShotCase{"zh-rCN", 540, 960},
-                                           ShotCase{"zh-rCN", 1080, 1920}),
+                                           ShotCase{"zh-rCN", 1080, 1920}, ShotCase{"en", 412, 915},
+                                           ShotCase{"ja", 412, 915}),
                          [](const auto& info) { return test_support::ShotName(info.param); });
 
 }  // namespace

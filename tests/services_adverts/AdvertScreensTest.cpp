@@ -353,6 +353,8 @@ TEST(AdvertScreens, TheBannerStaysOnEveryScreenWithoutCoveringAControl) {
     ASSERT_TRUE(ads_.player->StepUntilShown(Nav::MAIN_MENU_SCENE));
     ASSERT_TRUE(ads_.driver().Tap(testing::PLAY_BUTTON));
     ASSERT_TRUE(ads_.player->StepUntilShown(Nav::GAME_SCENE));
+    // The game's controls show with its first question.
+    ASSERT_TRUE(ads_.StepUntilReal(testing::QuestionRunning));
     ExpectNoControlUnderTheBanner(ads_, std::string(Nav::GAME_SCENE));
 }
 

@@ -55,7 +55,7 @@ TEST_P(AdvertShots, EveryAdvertForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveLanguages, AdvertShots,
-                         ::testing::ValuesIn(test_support::FIVE_LANGUAGES_TWO_SIZES),
+                         ::testing::ValuesIn(test_support::FIVE_LANGUAGES_WITH_TALL_PHONE),
                          [](const auto& info) { return test_support::ShotName(info.param); });
 
 }  // namespace

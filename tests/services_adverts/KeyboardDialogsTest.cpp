@@ -2,9 +2,10 @@
 // reports in: a dialog that opens takes the focus on the button that leads on, so Enter, Enter
 // answers and goes to the next question; Tab stays inside an open dialog; Back answers the
 // leave-game question with no and the focus goes back where it was, and closes the hint question
-// without asking to leave; a screen opened with the keys has its first control focused; a quick
-// Shift+Tab goes back although Shift is let go before the frame; the selected question type
-// carries a badge the focus ring does not.
+// without asking to leave; a screen opened with the keys has its first control focused (the game
+// once its first question shows, never the banner shown meanwhile); a quick Shift+Tab goes back
+// although Shift is let go before the frame; the selected question type carries a badge the
+// focus ring does not.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -189,6 +190,20 @@ TEST_F(KeyboardDialogs, AScreenOpenedWithTheKeysHasItsFirstControlFocused) {
     // Enter on it presses it at once: Back, to the menu.
     Key(engine::KeyCode::Return);
     EXPECT_TRUE(ads_.player->StepUntilShown(Nav::MAIN_MENU_SCENE));
+}
+
+// The game screen's controls show only with its first question: the keys still go on there,
+// not on the advert banner, the one control shown meanwhile.
+TEST_F(KeyboardDialogs, TheGameOpenedWithTheKeysFocusesItsOwnControlOnceTheQuestionShows) {
+    ASSERT_TRUE(ads_.player->started);
+    ASSERT_TRUE(ads_.StepUntilReal([&] { return Driver().IsVisible(testing::BANNER); }));
+    ASSERT_TRUE(TabTo(testing::PLAY_BUTTON));
+    Key(engine::KeyCode::Return);
+    ASSERT_TRUE(ads_.StepUntilReal(testing::QuestionRunning));
+    Driver().Step();
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_TRUE(engine::FocusRing::isShown());
+    EXPECT_TRUE(IsUnder(Focused(), Driver().Find("GameScene"))) << Focused()->GetPath();
 }
 
 TEST_F(KeyboardDialogs, AQuickShiftTabWhoseShiftIsUpByFrameTimeStillGoesBack) {

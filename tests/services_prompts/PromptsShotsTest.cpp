@@ -50,7 +50,7 @@ TEST_P(PromptsShots, DialogsAndPrivacyScreenFitInEveryLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PromptsShots,
-                         ::testing::ValuesIn(test_support::FIVE_LANGUAGES_TWO_SIZES),
+                         ::testing::ValuesIn(test_support::FIVE_LANGUAGES_WITH_TALL_PHONE),
                          [](const auto& info) { return test_support::ShotName(info.param); });
 
 }  // namespace

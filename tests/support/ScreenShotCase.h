@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/RectF.h"
 
 namespace test_support {
@@ -39,6 +40,20 @@ inline constexpr ShotCase FIVE_LANGUAGES_TWO_SIZES[] = {
     {"ja", 540, 960},     {"ja", 1536, 2048},     {"ko", 540, 960}, {"ko", 1536, 2048},
     {"zh-rCN", 540, 960}, {"zh-rCN", 1536, 2048},
 };
+
+// The same, and a phone taller than 9:16 (most phones: the canvas grows taller) in a Latin and
+// a CJK language.
+inline constexpr ShotCase FIVE_LANGUAGES_WITH_TALL_PHONE[] = {
+    {"en", 540, 960},     {"en", 1536, 2048},     {"de", 540, 960}, {"de", 1536, 2048},
+    {"ja", 540, 960},     {"ja", 1536, 2048},     {"ko", 540, 960}, {"ko", 1536, 2048},
+    {"zh-rCN", 540, 960}, {"zh-rCN", 1536, 2048}, {"en", 412, 915}, {"ja", 412, 915},
+};
+
+// The canvas as laid out for the current screen size: taller than 1920 on a tall phone.
+inline engine::RectF WholeCanvas() {
+    return {0.f, 0.f, static_cast<float>(engine::Screen::REFERENCE_WIDTH),
+            engine::Screen::canvasHeight()};
+}
 
 inline bool Overlap(const engine::RectF& a, const engine::RectF& b) {
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();

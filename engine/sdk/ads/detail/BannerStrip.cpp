@@ -6,6 +6,7 @@
 #include "engine/sdk/ads/detail/AdLook.h"
 #include "engine/ui/Anchors.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DialogBackdrop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -77,6 +78,11 @@ void BannerStrip::Build(const HouseAdvert& advert) {
     PlaceAt(arrow, RIGHT_MIDDLE, {ARROW_WIDTH - PADDING, ARROW_WIDTH - PADDING}, {-PADDING, 0.f});
     Fill(arrow, AdLook::ACCENT, (ARROW_WIDTH - PADDING) * 0.5f);
     MakeAdLabel(arrow, "Arrow", "\u203A", 72, AdLook::LIGHT, true);
+
+    // Over the banner: a dialog of the screens below dims it and keeps its touches.
+    GameObject& dim = band.CreateChild("Dim");
+    RectTransform::Of(dim).Stretch();
+    dim.AddComponent<DimUnderDialogs>();
 }
 
 }  // namespace engine::ads::detail

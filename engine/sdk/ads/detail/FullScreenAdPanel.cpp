@@ -31,7 +31,6 @@ constexpr float BADGE_HEIGHT = 72.f;
 constexpr float ROUND_BUTTON = 128.f;
 constexpr float CARD_WIDTH = 900.f;
 constexpr float CARD_HEIGHT = 1180.f;
-constexpr float CARD_TOP = 370.f;  // centred on the canvas
 constexpr float LOGO_SIZE = 560.f;
 constexpr float PROGRESS_HEIGHT = 16.f;
 constexpr const char* OBJECT_NAME = "AdvertisingSdkFullScreenAd";
@@ -84,7 +83,7 @@ void FullScreenAdPanel::Build(AdKind kind, const HouseAdvert& advert) {
     Fill(backdrop, AdLook::BACKDROP, 0.f);  // the Image swallows taps meant for the screen
 
     GameObject& card = root.CreateChild("Card");
-    PlaceAt(card, TOP_CENTER, {CARD_WIDTH, CARD_HEIGHT}, {0.f, CARD_TOP});
+    PlaceAt(card, CENTER, {CARD_WIDTH, CARD_HEIGHT}, {0.f, 0.f});
     Fill(card, AdLook::CARD, 48.f);
     GameObject& logo = card.CreateChild("Logo");
     PlaceAt(logo, TOP_CENTER, {LOGO_SIZE, LOGO_SIZE}, {0.f, 110.f});
