@@ -46,18 +46,16 @@ QuizList SimilarFromPersons(const FixedQuizDraw::PeopleList& everyone,
             pool.push_back(traits);
         }
     }
+    SimilarAnswers answersLike(pool);
+    std::vector<std::int32_t> wrong;
     QuizList quizList;
     for (const std::int32_t id : askedIds) {
         const auto asked = byId.find(id);
         if (asked == byId.end()) {
             continue;
         }
-        const auto traits = std::find_if(
-            pool.begin(), pool.end(), [id](const SimilarAnswers::Traits& t) { return t.id == id; });
-        const SimilarAnswers::Traits askedTraits =
-            traits != pool.end() ? *traits : SimilarAnswers::Traits{id, false, std::nullopt};
-        const std::vector<std::int32_t> wrong =
-            SimilarAnswers::Pick(askedTraits, pool, static_cast<std::size_t>(answers - 1), random);
+        answersLike.Pick(answersLike.TraitsOf(id), static_cast<std::size_t>(answers - 1), random,
+                         wrong);
         if (wrong.size() != static_cast<std::size_t>(answers - 1)) {
             continue;
         }

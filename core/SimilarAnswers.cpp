@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -44,35 +45,11 @@ Year ReadYear(std::string_view text) {
     return year;
 }
 
-struct Ranked {
-    std::int64_t distance;
-    std::uint64_t tie;
-    std::int32_t id;
-    bool operator<(const Ranked& other) const {
-        return distance != other.distance ? distance < other.distance : tie < other.tie;
-    }
-};
-
-// SplitMix64's finaliser: a well-spread number from any input.
+// SplitMix64's finaliser: a well-spread number from any input, one to one.
 std::uint64_t Mix(std::uint64_t x) {
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
     return x ^ (x >> 31);
-}
-
-// The `count` nearest first, in no order among themselves.
-void Nearest(std::vector<Ranked>& ranked, std::size_t count) {
-    if (count > 0 && count < ranked.size()) {
-        std::nth_element(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count - 1),
-                         ranked.end());
-    }
-}
-
-std::int64_t Distance(const SimilarAnswers::Traits& a, const SimilarAnswers::Traits& b) {
-    if (!a.year || !b.year) {
-        return UNKNOWN_DISTANCE;
-    }
-    return std::llabs(static_cast<std::int64_t>(*a.year) - *b.year);
 }
 
 }  // namespace
@@ -100,42 +77,129 @@ std::optional<std::int32_t> SimilarAnswers::MiddleYear(std::string_view dates) {
     return static_cast<std::int32_t>(sum / known);
 }
 
-std::vector<std::int32_t> SimilarAnswers::Pick(const Traits& asked, std::span<const Traits> pool,
-                                               std::size_t count, SeededRandom& random) {
-    // Persons equally near are ordered by a hash of their id salted per question, so that
-    // ties fall at random without shuffling the whole pool for every question.
-    const std::uint64_t salt = random.Next();
-    std::vector<Ranked> same;
-    std::vector<Ranked> other;
-    same.reserve(pool.size());
-    other.reserve(pool.size());
-    for (const Traits& person : pool) {
-        if (person.id == asked.id) {
-            continue;
+SimilarAnswers::SimilarAnswers(std::span<const Traits> pool) : byId_(pool.begin(), pool.end()) {
+    std::sort(byId_.begin(), byId_.end(),
+              [](const Traits& a, const Traits& b) { return a.id < b.id; });
+    for (const Traits& person : byId_) {
+        auto& looks = groups_[person.female ? 1 : 0];
+        for (Group* group : {&looks[0], &looks[static_cast<std::size_t>(person.look)]}) {
+            group->ids.push_back(person.id);
+            if (person.year) {
+                group->dated.push_back({*person.year, person.id});
+            } else {
+                group->undated.push_back(person.id);
+            }
+            if (person.look == Look::UNKNOWN) {
+                break;  // unknown is no look of its own
+            }
         }
-        const Ranked ranked{Distance(person, asked),
-                            Mix(static_cast<std::uint64_t>(person.id) ^ salt), person.id};
-        (person.female == asked.female ? same : other).push_back(ranked);
     }
-    std::vector<std::int32_t> picked;
-    if (same.size() >= count) {
-        const std::size_t window = std::min(same.size(), count * NEAREST_PER_ANSWER);
-        Nearest(same, window);
+    for (auto& looks : groups_) {
+        for (Group& group : looks) {
+            std::sort(group.dated.begin(), group.dated.end(), [](const Dated& a, const Dated& b) {
+                return a.year != b.year ? a.year < b.year : a.id < b.id;
+            });
+        }
+    }
+}
+
+SimilarAnswers::Traits SimilarAnswers::TraitsOf(std::int32_t id) const {
+    const auto found =
+        std::lower_bound(byId_.begin(), byId_.end(), id,
+                         [](const Traits& t, std::int32_t value) { return t.id < value; });
+    if (found == byId_.end() || found->id != id) {
+        Traits unknown;
+        unknown.id = id;
+        return unknown;
+    }
+    return *found;
+}
+
+std::size_t SimilarAnswers::Group::Others(std::int32_t asked) const {
+    return ids.size() - (std::binary_search(ids.begin(), ids.end(), asked) ? 1 : 0);
+}
+
+void SimilarAnswers::Nearest(const Group& group, const Traits& asked, std::size_t count,
+                             std::uint64_t salt) {
+    // Persons equally near are ordered by a hash of their id salted per question, so that
+    // ties fall at random without shuffling the group for every question.
+    nearest_.clear();
+    const auto add = [&](std::int64_t distance, std::int32_t id) {
+        if (id != asked.id) {
+            nearest_.push_back({distance, Mix(static_cast<std::uint64_t>(id) ^ salt), id});
+        }
+    };
+    if (asked.year) {
+        // Outwards from asked's year until count are in and the next is farther than the last
+        // taken, so that every person at the last distance competes on the tie.
+        const std::int64_t year = *asked.year;
+        const auto& dated = group.dated;
+        auto right = std::lower_bound(dated.begin(), dated.end(), year,
+                                      [](const Dated& d, std::int64_t y) { return d.year < y; });
+        auto left = right;
+        std::int64_t last = 0;
+        while (left != dated.begin() || right != dated.end()) {
+            const std::int64_t below =
+                left != dated.begin() ? year - std::prev(left)->year : UNKNOWN_DISTANCE;
+            const std::int64_t above = right != dated.end() ? right->year - year : UNKNOWN_DISTANCE;
+            const std::int64_t distance = std::min(below, above);
+            if (nearest_.size() >= count && distance > last) {
+                break;
+            }
+            add(distance, below <= above ? (--left)->id : (right++)->id);
+            last = distance;
+        }
+    } else {
+        for (const Dated& person : group.dated) {
+            add(UNKNOWN_DISTANCE, person.id);
+        }
+    }
+    if (nearest_.size() < count || !asked.year) {
+        for (const std::int32_t id : group.undated) {
+            add(UNKNOWN_DISTANCE, id);
+        }
+    }
+    count = std::min(count, nearest_.size());
+    const auto end = nearest_.begin() + static_cast<std::ptrdiff_t>(count);
+    std::nth_element(nearest_.begin(), end, nearest_.end());
+    nearest_.resize(count);
+    std::sort(nearest_.begin(), nearest_.end());
+}
+
+void SimilarAnswers::Pick(const Traits& asked, std::size_t count, SeededRandom& random,
+                          std::vector<std::int32_t>& picked) {
+    const std::uint64_t salt = random.Next();
+    picked.clear();
+    const auto& same = groups_[asked.female ? 1 : 0];
+    if (same[0].Others(asked.id) >= count) {
+        const Group& alike =
+            asked.look != Look::UNKNOWN &&
+                    same[static_cast<std::size_t>(asked.look)].Others(asked.id) >= count
+                ? same[static_cast<std::size_t>(asked.look)]
+                : same[0];
+        Nearest(alike, asked, count * NEAREST_PER_ANSWER, salt);
+        const std::size_t window = nearest_.size();
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t j = i + static_cast<std::size_t>(random.Below(window - i));
-            std::swap(same[i], same[j]);
-            picked.push_back(same[i].id);
+            std::swap(nearest_[i], nearest_[j]);
+            picked.push_back(nearest_[i].id);
         }
-        return picked;
+        return;
     }
-    for (const Ranked& ranked : same) {
+    Nearest(same[0], asked, count, salt);
+    for (const Ranked& ranked : nearest_) {
         picked.push_back(ranked.id);
     }
-    const std::size_t rest = std::min(count - same.size(), other.size());
-    Nearest(other, rest);
-    for (std::size_t i = 0; i < rest; ++i) {
-        picked.push_back(other[i].id);
+    Nearest(groups_[asked.female ? 0 : 1][0], asked, count - picked.size(), salt);
+    for (const Ranked& ranked : nearest_) {
+        picked.push_back(ranked.id);
     }
+}
+
+std::vector<std::int32_t> SimilarAnswers::Pick(const Traits& asked, std::span<const Traits> pool,
+                                               std::size_t count, SeededRandom& random) {
+    std::vector<std::int32_t> picked;
+    SimilarAnswers(pool).Pick(asked, count, random, picked);
     return picked;
 }
 

@@ -68,6 +68,8 @@ void SQLDatabaseManager::ReInitDatabase() {
     if (!usable.load()) {
         UsePackagedCopy(packaged);
     }
+    // The working copy is in place: nothing replaces it until the next ReInitDatabase.
+    sqlDB->KeepConnections();
 }
 
 // Without a working copy (a full disk, a read-only folder) the game still plays from the
@@ -245,36 +247,57 @@ std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::QueryRandomPeo
 
 std::optional<SQLDatabaseManager::PeopleList> SQLDatabaseManager::ExecutePeopleQuery(
     const SQLiteConnection& connection, const std::string& query,
-    const InternationalColumns& columns, bool isQuestion, const LicenseBases* bases) const {
-    const DataTable table = connection.ExecuteQuery(query);
-    if (table.rows.empty()) {
-        return std::nullopt;
-    }
+    const InternationalColumns& columns, bool isQuestion, const LicenseBases* bases,
+    std::span<const std::int32_t> only) const {
+    // Read in place: the rows of a quiz are many and each is copied into its person anyway.
+    struct Positions {
+        int id, name, file, site, author, source, licence, licenceSite;
+    };
+    std::optional<Positions> at;
+    bool anyRow = false;
     PeopleList people;
-    people.reserve(table.rows.size());
-    for (const DataRow& row : table.rows) {
-        const std::optional<std::int32_t> id = row.GetInt(Person::ID);
-        std::optional<std::string> name = row.GetText(columns.personNameCol());
-        std::optional<std::string> fileName = row.GetText(Images::CORRECT_IMG);
-        if (!id || !name || !fileName) {
-            continue;
+    connection.ForEachRow(query, [&](const RowCursor& row) {
+        anyRow = true;
+        if (!at) {
+            at = Positions{row.Column(Person::ID),
+                           row.Column(columns.personNameCol()),
+                           row.Column(Images::CORRECT_IMG),
+                           row.Column(columns.wikiSiteCol()),
+                           row.Column(Images::AUTHOR),
+                           row.Column(Images::SOURCE_LINK),
+                           row.Column(Licenses::LICENSE_NAME),
+                           row.Column(Licenses::LICENSE_SITE)};
         }
-        ReplaceAll(*name, "_", " ");
+        const std::optional<std::int32_t> id = row.GetInt(at->id);
+        if (id && !only.empty() && !std::binary_search(only.begin(), only.end(), *id)) {
+            return;
+        }
+        const std::optional<std::string_view> name = row.GetText(at->name);
+        const std::optional<std::string_view> file = row.GetText(at->file);
+        if (!id || !name || !file) {
+            return;
+        }
+        std::string personName(*name);
+        ReplaceAll(personName, "_", " ");
+        std::string fileName(*file);
         std::string basis;
         if (bases != nullptr) {
-            if (const auto found = bases->find(*fileName); found != bases->end()) {
+            if (const auto found = bases->find(fileName); found != bases->end()) {
                 basis = found->second;
             }
         }
+        const auto text = [&row](int column) {
+            return std::string(row.GetText(column).value_or(""));
+        };
         auto image = std::make_shared<const KSVPerson::KSVImage>(
-            ImageNameOf(std::move(*fileName)), row.GetText(Images::AUTHOR).value_or(""),
-            row.GetText(Images::SOURCE_LINK).value_or(""),
-            row.GetText(Licenses::LICENSE_NAME).value_or(""),
-            row.GetText(Licenses::LICENSE_SITE).value_or(""), std::move(basis));
-        people.push_back(
-            std::make_shared<const KSVPerson>(*id, std::move(*name), std::move(image),
-                                              row.GetText(columns.wikiSiteCol()).value_or(""),
-                                              std::string(PERSON_GENDER), isQuestion));
+            ImageNameOf(std::move(fileName)), text(at->author), text(at->source), text(at->licence),
+            text(at->licenceSite), std::move(basis));
+        people.push_back(std::make_shared<const KSVPerson>(*id, std::move(personName),
+                                                           std::move(image), text(at->site),
+                                                           std::string(PERSON_GENDER), isQuestion));
+    });
+    if (!anyRow) {
+        return std::nullopt;
     }
     return people;
 }

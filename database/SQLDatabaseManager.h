@@ -101,8 +101,8 @@ private:
         const Kestrova::KSVPerson* correctPerson, Kestrova::LevelType level,
         std::span<const std::int32_t> excludedIds = {}) const;
     // The quiz of correctPeople with wrong answers of the similar-persons choice, all drawn
-    // from one read of every active person; nothing when the persons' traits cannot be read
-    // (a copy without them), so that the usual draw goes on.
+    // from one read of every active person's traits; nothing when the persons' traits cannot be
+    // read (a copy without them), so that the usual draw goes on.
     std::optional<Kestrova::QuizList> SimilarQuizList(const SQLiteConnection& connection,
                                                       const PeopleList& correctPeople,
                                                       std::int32_t answers) const;
@@ -114,12 +114,13 @@ private:
     using LicenseBases = std::unordered_map<std::string, std::string>;
 
     // Absent when the query gave no table or no rows. bases (may be null) fills each image's
-    // licenseBasis.
+    // licenseBasis. With only (sorted ids) not empty, the other rows are stepped over unread.
     std::optional<PeopleList> ExecutePeopleQuery(const SQLiteConnection& connection,
                                                  const std::string& query,
                                                  const InternationalColumns& columns,
                                                  bool isQuestion,
-                                                 const LicenseBases* bases = nullptr) const;
+                                                 const LicenseBases* bases = nullptr,
+                                                 std::span<const std::int32_t> only = {}) const;
     // Empty for a database written before the column existed.
     static LicenseBases QueryLicenseBases(const SQLiteConnection& connection);
     std::optional<DataTable> ExecuteQueryDbVersion() const;

@@ -28,9 +28,11 @@ public:
                                                Kestrova::LevelType level,
                                                std::span<const std::int32_t> excludedIds = {});
 
-    // Every active person's id, gender_id and dates (the description's; null when it has
-    // none), for the similar-persons draw.
-    static std::string CreateQueryPersonTraits();
+    // For the similar-persons draw, the id, gender, dates (the description's; null when it has
+    // none) and look (look_id; null when unknown, always without withLook, for a copy written
+    // before the column) of every person CreateQueryAllActivePeople gives with a name and a
+    // picture.
+    static std::string CreateQueryPersonTraits(const InternationalColumns& columns, bool withLook);
     // Whether corr_images has the license_basis column: one row when it has.
     static std::string CreateQueryHasLicenseBasis();
     // Every portrait with a licence basis: correct_img and license_basis.

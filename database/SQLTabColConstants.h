@@ -33,6 +33,12 @@ struct SQLTabColConstants {
         // Read only by the similar-persons draw: 1 male, 2 female (the generator's gender table).
         static constexpr std::string_view GENDER_ID = "gender_id";
         static constexpr std::int32_t GENDER_FEMALE = 2;
+        // Also for that draw only, and added after the first databases (older copies lack it):
+        // what the portrait is, 1 a photograph, 2 an artwork (the generator's look table), null
+        // when nothing says.
+        static constexpr std::string_view LOOK_ID = "look_id";
+        static constexpr std::int32_t LOOK_PHOTOGRAPH = 1;
+        static constexpr std::int32_t LOOK_ARTWORK = 2;
     };
 
     struct CorrImages {

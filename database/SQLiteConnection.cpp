@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "database/IdleConnections.h"
 #include "database/SqliteException.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
@@ -48,15 +49,33 @@ DataRow::Value ReadColumn(sqlite3_stmt* statement, int column) {
 SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, bool debug, bool readOnly)
     : debug(debug) {
     sqlite3* raw = nullptr;
-    const int opened = readOnly
-                           ? sqlite3_open_v2(engine::detail::ImmutableSqliteUri(path).c_str(), &raw,
-                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                           : sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    // A connection serves one request at a time, so it needs no lock of its own on each call.
+    const int opened =
+        readOnly
+            ? sqlite3_open_v2(engine::detail::ImmutableSqliteUri(path).c_str(), &raw,
+                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+            : sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                              nullptr);
     connection.reset(raw);
     if (opened != SQLITE_OK) {
         Fail(SqliteException::NOT_OPEN, connection.get(), path.string());
     }
     sqlite3_busy_timeout(connection.get(), BUSY_TIMEOUT_MS);
+}
+
+SQLiteConnection::SQLiteConnection(const std::shared_ptr<IdleConnections>& home,
+                                   const std::filesystem::path& path, bool debug, bool readOnly)
+    : connection(home->Take()), debug(debug), home(home) {
+    if (!connection) {
+        *this = SQLiteConnection(path, debug, readOnly);
+        this->home = home;
+    }
+}
+
+SQLiteConnection::~SQLiteConnection() {
+    if (const std::shared_ptr<IdleConnections> keeper = home.lock()) {
+        keeper->Give(std::move(connection));
+    }
 }
 
 DataTable SQLiteConnection::ExecuteQuery(std::string_view sql) const {
@@ -84,6 +103,22 @@ DataTable SQLiteConnection::ExecuteQuery(std::string_view sql) const {
         Fail(SqliteException::NOT_EXECUTED, connection.get(), sql);
     }
     return table;
+}
+
+void SQLiteConnection::ForEachRow(std::string_view sql,
+                                  const std::function<void(const RowCursor&)>& onRow) const {
+    if (debug) {
+        engine::Debug::Log(engine::Format("{0}: query: {1}", LOGGER, sql));
+    }
+    const detail::StatementHandle statement = Prepare(sql);
+    const RowCursor cursor(statement.get());
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        onRow(cursor);
+    }
+    if (stepped != SQLITE_DONE) {
+        Fail(SqliteException::NOT_EXECUTED, connection.get(), sql);
+    }
 }
 
 void SQLiteConnection::ExecuteNonQuery(std::string_view sql) const {

@@ -79,6 +79,72 @@ TEST(SimilarAnswers, AnAskedPersonOfUnknownEraStillGetsTheSameSex) {
     }
 }
 
+// Men of 1810 to 1900 a decade apart (ids 1 to 10), photographs and artworks by turns (odd ids
+// photographs), and one woman.
+std::vector<Traits> LookPool() {
+    std::vector<Traits> pool;
+    for (std::int32_t i = 1; i <= 10; ++i) {
+        pool.push_back(
+            {i, false, 1800 + 10 * i,
+             i % 2 == 1 ? SimilarAnswers::Look::PHOTOGRAPH : SimilarAnswers::Look::ARTWORK});
+    }
+    pool.push_back({21, true, 1850, SimilarAnswers::Look::PHOTOGRAPH});
+    return pool;
+}
+
+struct LookCase {
+    const char* name;
+    Traits asked;
+    std::size_t count;
+    std::set<std::int32_t> drawn;  // over many seeds
+};
+
+TEST(SimilarAnswers, TheSameLookWhereEnoughOfTheSexHaveItElseTheNearestInEra) {
+    using enum SimilarAnswers::Look;
+    const LookCase cases[] = {
+        // Four other photographs of men for three answers: only they.
+        {"enough photographs", {5, false, 1850, PHOTOGRAPH}, 3, {1, 3, 7, 9}},
+        // One answer among the artworks: the two nearest of them, not the nearer photograph.
+        {"nearest artworks", {6, false, 1860, ARTWORK}, 1, {4, 8}},
+        // Five answers, four other photographs: the look is let go, the era holds.
+        {"too few photographs", {5, false, 1850, PHOTOGRAPH}, 5, {1, 2, 3, 4, 6, 7, 8, 9, 10}},
+        {"unknown look", {5, false, 1850, UNKNOWN}, 3, {2, 3, 4, 6, 7, 8}},
+    };
+    const std::vector<Traits> pool = LookPool();
+    for (const LookCase& c : cases) {
+        std::set<std::int32_t> seen;
+        for (int seed = 0; seed < 200; ++seed) {
+            SeededRandom random(static_cast<std::uint64_t>(seed));
+            const std::vector<std::int32_t> ids =
+                SimilarAnswers::Pick(c.asked, pool, c.count, random);
+            EXPECT_EQ(ids.size(), c.count) << c.name;
+            seen.insert(ids.begin(), ids.end());
+        }
+        EXPECT_EQ(seen, c.drawn) << c.name;
+    }
+}
+
+TEST(SimilarAnswers, TheSameSeedGivesTheSameAnswersWhateverThePoolsOrder) {
+    std::vector<Traits> pool = Pool();
+    const std::vector<Traits> looks = LookPool();
+    pool.insert(pool.end(), looks.begin() + 10, looks.end());  // a second woman of 1850
+    pool.back().id = 24;
+    std::vector<Traits> reversed(pool.rbegin(), pool.rend());
+    SimilarAnswers inOrder(pool);
+    SimilarAnswers backwards(reversed);
+    std::vector<std::int32_t> first;
+    std::vector<std::int32_t> second;
+    for (const Traits& asked : pool) {
+        for (const std::size_t count : {1u, 3u, 5u}) {
+            SeededRandom a(7);
+            SeededRandom b(7);
+            inOrder.Pick(asked, count, a, first);
+            backwards.Pick(asked, count, b, second);
+            EXPECT_EQ(first, second) << asked.id << " " << count;
+        }
+    }
+}
+
 TEST(SimilarAnswers, APoolOfTooFewGivesWhatThereIs) {
     const std::vector<Traits> pool{{1, false, 1900}, {2, true, 1900}};
     SeededRandom random(1);

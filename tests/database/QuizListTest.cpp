@@ -238,6 +238,23 @@ TEST_F(QuizListTest, SimilarPersonsOnACopyWithoutTheirTraitsDrawAnyPerson) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no traits of persons"), 1);
 }
 
+TEST_F(QuizListTest, SimilarPersonsOnACopyWrittenBeforeTheLookKeepTheSex) {
+    SQLDatabaseManager& db = StartManager();
+    ExecuteSql(working(), "ALTER TABLE person DROP COLUMN look_id");
+    const std::map<std::int32_t, bool> women = FixtureWomen();
+    KSVRulesSet rules = Rules(LevelType::LEVEL_UNDEFINED, QuestionsNumber::TEN, AnswersNumber::SIX);
+    rules.answerChoices = Kestrova::PrefsValues::AnswerChoices::SIMILAR_PERSONS;
+    log.Clear();
+    const Kestrova::QuizList quiz = db.GetPeopleQuizList(rules);
+    ASSERT_EQ(quiz.size(), 10u);
+    for (const Kestrova::KSVQuizEntry& entry : quiz) {
+        for (const Kestrova::KSVPersonPtr& wrong : entry.peopleList) {
+            EXPECT_EQ(women.at(wrong->id), women.at(entry.peopleList.front()->id));
+        }
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no traits of persons"), 0);
+}
+
 // The game's and the gallery's workers may query at the same time.
 TEST_F(QuizListTest, RequestsFromTwoThreadsAtOnceEachGetTheirWholeAnswer) {
     SQLDatabaseManager& db = StartManager();

@@ -64,6 +64,46 @@ TEST_F(SQLiteDatabaseTest, ReadsRowsByColumnNameAsIntegerTextOrAbsent) {
     EXPECT_EQ(second.GetText("n"), "x");
 }
 
+// Rows read in place give what a DataRow gives.
+TEST_F(SQLiteDatabaseTest, RowsReadInPlaceGiveWhatTheTableGives) {
+    const SQLiteDatabase db(file(), false);
+    const char* sql = "SELECT i, s, n, big, r FROM t ORDER BY u";
+    const DataTable table = db.ExecuteQuery(sql);
+    std::size_t row = 0;
+    db.Open().ForEachRow(sql, [&](const SQLiter::RowCursor& cursor) {
+        ASSERT_LT(row, table.rows.size());
+        for (const std::string_view column : {"i", "s", "n", "big", "r", "missing"}) {
+            EXPECT_EQ(cursor.GetInt(column), table.rows[row].GetInt(column)) << row << column;
+            EXPECT_EQ(cursor.GetText(column), table.rows[row].GetText(column)) << row << column;
+        }
+        ++row;
+    });
+    EXPECT_EQ(row, 2u);
+    EXPECT_EQ(FailureOf([&] { db.Open().ForEachRow("SELECT nothing", [](const auto&) {}); }),
+              SqliteException::NOT_EXECUTED);
+}
+
+// A kept connection serves the next request as a fresh one would: it sees what others wrote
+// meanwhile, and one given back inside a transaction is closed, not handed on with it.
+TEST_F(SQLiteDatabaseTest, KeptConnectionsSeeOtherWritersAndNeverCarryATransaction) {
+    SQLiteDatabase db(file(), false);
+    db.KeepConnections();
+    const auto count = [&db] {
+        return db.Open().ExecuteQuery("SELECT count(*) AS c FROM t").rows.at(0).GetInt("c");
+    };
+    EXPECT_EQ(count(), 2);
+    ExecuteSql(file(), "INSERT INTO t (u) VALUES (3);");
+    EXPECT_EQ(count(), 3);
+    {
+        const SQLiter::SQLiteConnection left = db.Open();
+        left.ExecuteNonQuery("BEGIN");
+        left.ExecuteNonQuery("INSERT INTO t (u) VALUES (4)");
+    }  // given back uncommitted: rolled back as it closes
+    db.Open().ExecuteNonQuery("INSERT INTO t (u) VALUES (5)");
+    EXPECT_EQ(test_support::QueryRows(file(), "SELECT u FROM t WHERE u > 3"),
+              (test_support::SqlRows{{"5"}}));
+}
+
 TEST_F(SQLiteDatabaseTest, QueryWithoutRowsGivesAnEmptyTableWithItsColumns) {
     const DataTable table =
         SQLiteDatabase(file(), false).ExecuteQuery("SELECT i, s FROM t WHERE i = 0");

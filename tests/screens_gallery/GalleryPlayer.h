@@ -75,11 +75,12 @@ inline void GrowDatabase(const std::filesystem::path& file, const GallerySetup& 
     };
     for (int id = FIXTURE_PERSONS + 1; id <= setup.persons; ++id) {
         const int like = (id - 1) % FIXTURE_PERSONS + 1;
-        sql += "INSERT INTO person SELECT " + std::to_string(id) +
-               ", name_en, name_pl, name_de, name_fr, name_it, name_es, name_pt, name_ru, "
-               "name_ko, name_ja, name_nl, name_sv, name_tr, name_zh, img_id, category_id, "
-               "website_id, description_id, gender_id, activePerson FROM person WHERE id = " +
-               std::to_string(like) + ";";
+        sql +=
+            "INSERT INTO person SELECT " + std::to_string(id) +
+            ", name_en, name_pl, name_de, name_fr, name_it, name_es, name_pt, name_ru, "
+            "name_ko, name_ja, name_nl, name_sv, name_tr, name_zh, img_id, category_id, "
+            "website_id, description_id, gender_id, look_id, activePerson FROM person WHERE id = " +
+            std::to_string(like) + ";";
         sql += setNames(id, ExtraName(id));
     }
     for (const auto& [id, name] : setup.names) {

@@ -76,12 +76,19 @@ TEST_F(PortraitPackTest, OnlyFullyCreditedStagedPicturesArePlayable) {
                 ElementsAre(ElementsAre("Public Domain")));
     EXPECT_THAT(Query(options.output, "SELECT author, license_id FROM corr_images WHERE _id = 2"),
                 ElementsAre(ElementsAre("NULL", "NULL")));
+    // ada's licence basis names a painting; persons out of play get no look.
+    EXPECT_THAT(Query(options.output,
+                      "SELECT p.id, l.look_name FROM person p LEFT JOIN look l ON p.look_id = "
+                      "l._id ORDER BY p.id"),
+                ElementsAre(ElementsAre("1", "artwork"), ElementsAre("2", "NULL"),
+                            ElementsAre("3", "NULL")));
 
     const std::string manifest = (folder.path() / "pack" / "manifest.tsv").string();
     const std::string report = out.str();
     EXPECT_THAT(report, HasSubstr("portrait credits: 4 manifest rows, 2 complete, 1 persons in "
                                   "play, 1 licences\n"));
     EXPECT_THAT(report, HasSubstr("portrait pack faults (5; their pictures are not playable):\n"));
+    EXPECT_THAT(report, HasSubstr("portrait looks: 0 photograph, 1 artwork, 0 unknown\n"));
     for (const std::string& fault : {
              manifest + ":3: author: empty; 'bea' is not playable",
              manifest + ":4: license_link: 'http://creativecommons.org/licenses/by/2.0/' is "

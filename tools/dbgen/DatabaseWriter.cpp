@@ -12,15 +12,20 @@ namespace {
 
 constexpr int GENDER_MALE = 1;
 constexpr int GENDER_FEMALE = 2;
+constexpr int LOOK_PHOTOGRAPH = 1;
+constexpr int LOOK_ARTWORK = 2;
 
 // Tables in dependency order. hints, description, category and gender are declared by the
 // game and never queried; they are kept so the file has the schema the game was made for.
 // corr_images.license_basis says why a licence such as "Public Domain" applies to the
 // portrait (the game's queries do not name it, so they read the file unchanged).
+// person.look_id says whether the portrait is a photograph or an artwork; null when nothing
+// says.
 constexpr std::string_view FIXED_SCHEMA = R"sql(
 CREATE TABLE db_info (_id INTEGER PRIMARY KEY, version TEXT NOT NULL);
 CREATE TABLE category (_id INTEGER PRIMARY KEY, name TEXT NOT NULL);
 CREATE TABLE gender (_id INTEGER PRIMARY KEY, gender_name TEXT NOT NULL);
+CREATE TABLE look (_id INTEGER PRIMARY KEY, look_name TEXT NOT NULL);
 CREATE TABLE licenses (_id INTEGER PRIMARY KEY, licenseName TEXT NOT NULL,
     licenseSite TEXT NOT NULL);
 CREATE TABLE corr_images (_id INTEGER PRIMARY KEY, correct_img TEXT NOT NULL,
@@ -63,6 +68,7 @@ std::string LanguageSchema() {
            ", website_id INTEGER REFERENCES wiki_website(_id)"
            ", description_id INTEGER REFERENCES description(_id)"
            ", gender_id INTEGER REFERENCES gender(_id)"
+           ", look_id INTEGER REFERENCES look(_id)"
            ", activePerson INTEGER NOT NULL DEFAULT 0);\n"
            "CREATE TABLE hints (_id INTEGER PRIMARY KEY, first_hint TEXT, second_hint TEXT,"
            " third_hint TEXT, person_id INTEGER REFERENCES person(id));\n";
@@ -124,6 +130,9 @@ bool InsertRows(sqlite3* db, const QuizSource& source, const std::vector<bool>& 
     Insert gender(db, "INSERT INTO gender (_id, gender_name) VALUES (?, ?)");
     ok = ok && gender.Int(GENDER_MALE).Text("male").Run();
     ok = ok && gender.Int(GENDER_FEMALE).Text("female").Run();
+    Insert look(db, "INSERT INTO look (_id, look_name) VALUES (?, ?)");
+    ok = ok && look.Int(LOOK_PHOTOGRAPH).Text("photograph").Run();
+    ok = ok && look.Int(LOOK_ARTWORK).Text("artwork").Run();
     Insert category(db, "INSERT INTO category (_id, name) VALUES (?, ?)");
     for (const Category& c : source.categories) {
         ok = ok && category.Int(c.id).Text(c.name).Run();
@@ -140,8 +149,8 @@ bool InsertRows(sqlite3* db, const QuizSource& source, const std::vector<bool>& 
                            ") VALUES (" + Placeholders(LANGUAGE_COUNT + 1) + ")");
     Insert person(db, "INSERT INTO person (id" + LanguageColumns("name_", "") +
                           ", img_id, category_id, website_id, description_id, gender_id,"
-                          " activePerson) VALUES (" +
-                          Placeholders(LANGUAGE_COUNT + 7) + ")");
+                          " look_id, activePerson) VALUES (" +
+                          Placeholders(LANGUAGE_COUNT + 8) + ")");
     for (std::size_t i = 0; ok && i < source.persons.size(); ++i) {
         const Person& p = source.persons[i];
         image.Int(p.id).Text(p.image);
@@ -160,7 +169,13 @@ bool InsertRows(sqlite3* db, const QuizSource& source, const std::vector<bool>& 
         }
         ok = ok && website.Run();
         person.Int(p.id).Int(p.categoryId).Int(p.id).Int(p.id);
-        person.Int(p.sex == "female" ? GENDER_FEMALE : GENDER_MALE).Int(active[i] ? 1 : 0);
+        person.Int(p.sex == "female" ? GENDER_FEMALE : GENDER_MALE);
+        if (p.look == PortraitLookKind::UNKNOWN) {
+            person.Null();
+        } else {
+            person.Int(p.look == PortraitLookKind::PHOTOGRAPH ? LOOK_PHOTOGRAPH : LOOK_ARTWORK);
+        }
+        person.Int(active[i] ? 1 : 0);
         ok = ok && person.Run();
     }
     if (!ok) {

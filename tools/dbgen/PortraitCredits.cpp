@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "tools/dbgen/PortraitLook.h"
 #include "tools/dbgen/SourceLoader.h"
 
 namespace Kestrova::DbGen {
@@ -85,6 +86,7 @@ std::vector<bool> PortraitCredits::Apply(QuizSource& source, const PortraitManif
             out << "  " << fault << "\n";
         }
     }
+    PortraitLook::Apply(source, manifest, active, out);
     return active;
 }
 

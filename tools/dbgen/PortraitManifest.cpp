@@ -12,9 +12,12 @@ namespace {
 
 constexpr std::array<std::string_view, 5> REQUIRED_COLUMNS = {"file", "author", "source_link",
                                                               "license_name", "license_link"};
-// Descriptive columns of the pack; the database takes nothing from them.
+// Descriptive columns of the pack; the database takes only the portrait's look from them.
 constexpr std::array<std::string_view, 7> OTHER_COLUMNS = {
     "person", "born", "died", "kind", "book_license", "credit", "caption"};
+constexpr std::size_t DIED_FIELD = 7;
+constexpr std::size_t CREDIT_FIELD = 10;
+constexpr std::size_t CAPTION_FIELD = 11;
 constexpr std::string_view HTTPS = "https://";
 
 std::string_view Trimmed(std::string_view text) {
@@ -59,6 +62,9 @@ PortraitManifest PortraitManifest::Load(const std::filesystem::path& path) {
         credit.sourceLink = Trimmed(row.fields[2]);
         std::tie(credit.licenceName, credit.licenceBasis) = SplitLicenceName(row.fields[3]);
         credit.licenceLink = Trimmed(row.fields[4]);
+        credit.description =
+            row.fields[CREDIT_FIELD] + "\n" + row.fields[CAPTION_FIELD] + "\n" + row.fields[3];
+        credit.died = Trimmed(row.fields[DIED_FIELD]);
         credit.where = row.where;
         manifest.listed_.insert(credit.file);
         std::string field;

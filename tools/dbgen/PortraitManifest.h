@@ -19,6 +19,10 @@ struct PortraitCredit {
     std::string licenceName;   // "Public Domain" of "Public Domain (painting dated 1776)"
     std::string licenceBasis;  // "painting dated 1776", or empty
     std::string licenceLink;
+    // What the row says of the picture, for its look: the credit line, the caption and the
+    // licence name with its basis; and the died column.
+    std::string description;
+    std::string died;
     SourcePosition where;
 };
 

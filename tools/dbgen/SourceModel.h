@@ -38,6 +38,9 @@ struct LocalName {
     SourcePosition where;
 };
 
+// What a portrait is, as its credit and caption (or the person's dates) say.
+enum class PortraitLookKind { UNKNOWN, PHOTOGRAPH, ARTWORK };
+
 struct Person {
     int id = 0;
     std::string image;  // portrait file name as stored in correct_img
@@ -49,6 +52,7 @@ struct Person {
     std::string author;
     std::string sourceLink;
     std::string licenceBasis;  // why the licence applies, e.g. "painting dated 1776"
+    PortraitLookKind look = PortraitLookKind::UNKNOWN;
     std::string dates;
     std::string commonsFile;  // Wikimedia Commons file of the original, for the fetch tool
     std::array<LocalName, LANGUAGE_COUNT> names;
