@@ -1,5 +1,6 @@
 # cmake -P: writes the site's page, manifest, icons and service worker beside the built program.
-# SITE_DIR, SOURCE_DIR (web/site), ICONS_DIR (a desktop build's icons), VERSION.
+# SITE_DIR, SOURCE_DIR (web/site), ICONS_DIR (a desktop build's icons), VERSION, SERVED_LIST (the
+# files served beside the page, fetched when needed).
 file(COPY "${SOURCE_DIR}/index.html" "${SOURCE_DIR}/kestrova-page.js" DESTINATION "${SITE_DIR}")
 file(MAKE_DIRECTORY "${SITE_DIR}/icons")
 foreach(size 256 512)
@@ -7,8 +8,15 @@ foreach(size 256 512)
 endforeach()
 configure_file("${SOURCE_DIR}/manifest.webmanifest.in" "${SITE_DIR}/manifest.webmanifest" @ONLY)
 
+# The cache name carries a digest of every file, those fetched later too.
 set(files index.html kestrova-page.js kestrova.js kestrova.wasm kestrova.data
     manifest.webmanifest icons/kestrova-256.png icons/kestrova-512.png)
+set(later "")
+file(STRINGS "${SERVED_LIST}" served)
+foreach(line ${served})
+    string(REGEX REPLACE "\t.*" "" address "${line}")
+    list(APPEND later "${address}")
+endforeach()
 set(digests "")
 set(list "\"./\"")
 foreach(file ${files})
@@ -16,8 +24,18 @@ foreach(file ${files})
     string(APPEND digests "${digest}")
     string(APPEND list ", \"${file}\"")
 endforeach()
+set(later_list "")
+foreach(file ${later})
+    file(SHA256 "${SITE_DIR}/${file}" digest)
+    string(APPEND digests "${digest}")
+    if(later_list)
+        string(APPEND later_list ", ")
+    endif()
+    string(APPEND later_list "\"${file}\"")
+endforeach()
 string(SHA256 version_digest "${digests}")
 string(SUBSTRING "${version_digest}" 0 12 short)
 set(CACHE_NAME "kestrova-${VERSION}-${short}")
 set(FILE_LIST "${list}")
+set(LATER_LIST "${later_list}")
 configure_file("${SOURCE_DIR}/sw.js.in" "${SITE_DIR}/sw.js" @ONLY)

@@ -1,9 +1,11 @@
 #include "database/PortraitPackCheck.h"
 
+#include <algorithm>
 #include <string_view>
-#include <system_error>
+#include <vector>
 
 #include "engine/platform/Debug.h"
+#include "engine/platform/FileArrival.h"
 #include "engine/platform/Format.h"
 
 namespace Kestrova {
@@ -24,14 +26,9 @@ std::filesystem::path PortraitPackCheck::PortraitFolder(const std::filesystem::p
 }
 
 bool PortraitPackCheck::HasPortraits(const std::filesystem::path& assetsFolder) {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(PortraitFolder(assetsFolder), error);
-    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        if (entries->is_regular_file(error) && IsPicture(entries->path())) {
-            return true;
-        }
-    }
-    return false;
+    const std::vector<std::filesystem::path> files =
+        engine::platform::FilesIn(PortraitFolder(assetsFolder));
+    return std::any_of(files.begin(), files.end(), IsPicture);
 }
 
 std::string PortraitPackCheck::NoPortraitsNotice(const std::filesystem::path& assetsFolder) {

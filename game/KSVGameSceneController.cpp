@@ -111,8 +111,11 @@ void KSVGameSceneController::ResetPanels() {
 
 void KSVGameSceneController::Update() {
     const bool portraitsReady = portraitPrefetch.Poll();
-    if (questionWaiting && (portraitsReady || std::chrono::steady_clock::now() - questionWaitStart >
-                                                  PortraitPrefetch::MAX_WAIT)) {
+    // Portraits still being fetched are waited for (a fetch ends, landed or failed, by itself).
+    const bool waitedLongEnough =
+        std::chrono::steady_clock::now() - questionWaitStart > PortraitPrefetch::MAX_WAIT &&
+        !portraitPrefetch.Fetching();
+    if (questionWaiting && (portraitsReady || waitedLongEnough)) {
         questionWaiting = false;
         ShowCurrentQuestion();
     }
@@ -269,6 +272,9 @@ void KSVGameSceneController::ShowCurrentQuestion() {
     SetShown(boardGroups, true);
     answersShownAt = engine::Time::unscaledTime();
     portraitPrefetch.Shown(*entry);
+    if (const KSVQuizEntry* next = NextQuizEntry()) {
+        portraitPrefetch.FetchAhead(*next);
+    }
     PlayAnswerButtonIdleAnimation();
     StartQuestion();
 }
@@ -361,10 +367,17 @@ void KSVGameSceneController::RoundOver() {
         gameOverDialog->ShowRoundOverDialog(scored, gameState);
     }
     // The next question's portraits decode while the dialog is up.
-    const std::size_t next = static_cast<std::size_t>(gameState->currentQuestionIndex) + 1;
-    if (!gameState->isGameOver() && gameState->quizList && next < gameState->quizList->size()) {
-        portraitPrefetch.Begin((*gameState->quizList)[next]);
+    if (const KSVQuizEntry* next = NextQuizEntry()) {
+        portraitPrefetch.Begin(*next);
     }
+}
+
+const KSVQuizEntry* KSVGameSceneController::NextQuizEntry() const {
+    const std::size_t next = static_cast<std::size_t>(gameState->currentQuestionIndex) + 1;
+    if (gameState->isGameOver() || !gameState->quizList || next >= gameState->quizList->size()) {
+        return nullptr;
+    }
+    return &(*gameState->quizList)[next];
 }
 
 // The timer starts a second above the question's time and counts down.

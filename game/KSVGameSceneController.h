@@ -204,6 +204,8 @@ private:
     void ShowCurrentQuestion();
     // The same once the entry's portraits are decoded (at once when they are).
     void ShowCurrentQuestionWhenReady();
+    // The question after the current one, when the game goes on to it.
+    const KSVQuizEntry* NextQuizEntry() const;
     void StartQuestion();
     std::string RoundCounterText() const;
     // Lays out the board for the entry's kind with four or six answers.

@@ -1,8 +1,10 @@
 #include "game/PortraitPrefetch.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "database/ResourceManager.h"
+#include "engine/platform/FileArrival.h"
 
 namespace Kestrova {
 
@@ -44,6 +46,20 @@ void PortraitPrefetch::Shown(const KSVQuizEntry& entry) {
     shown_ = PortraitsOf(entry);
     next_.clear();
     Keep();
+}
+
+void PortraitPrefetch::FetchAhead(const KSVQuizEntry& entry) {
+    for (const std::filesystem::path& file : PortraitsOf(entry)) {
+        engine::platform::FileComing(file);
+    }
+}
+
+bool PortraitPrefetch::Fetching() const {
+    const auto awaited = [](const std::filesystem::path& file) {
+        return engine::platform::FileAwaited(file);
+    };
+    return std::any_of(shown_.begin(), shown_.end(), awaited) ||
+           std::any_of(next_.begin(), next_.end(), awaited);
 }
 
 void PortraitPrefetch::Reset() {

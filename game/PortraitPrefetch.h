@@ -18,7 +18,8 @@ namespace Kestrova {
 class PortraitPrefetch {
 public:
     // Longest wait for the decoders, in real time (they run in it, whatever the frame clock
-    // does), before a question shows anyway; its pictures then load when drawn.
+    // does), before a question shows anyway; its pictures then load when drawn. Portraits
+    // being fetched are waited for beyond it: their fetches end by themselves.
     static constexpr std::chrono::seconds MAX_WAIT{2};
 
     // The portrait files the question shows: every person's for a portrait question, the
@@ -32,6 +33,11 @@ public:
     // The entry's question is on the board: from now on its portraits are kept, with the correct
     // persons' of the questions before, and the rest this decoded is freed.
     void Shown(const KSVQuizEntry& entry);
+    // Starts fetching the entry's portraits where they are fetched (the web) while the question
+    // before plays, decoding nothing yet; nothing to do where they are on disk.
+    static void FetchAhead(const KSVQuizEntry& entry);
+    // True while a portrait this waits for is still being fetched.
+    bool Fetching() const;
     // Drops what is under way and frees what this kept (a new game).
     void Reset();
 

@@ -4,7 +4,7 @@
 # the game's own flags, taken from its target, so nothing sets them apart but what they are.
 get_target_property(game_link_options kestrova LINK_OPTIONS)
 set(program_link_options ${game_link_options})
-list(FILTER program_link_options EXCLUDE REGEX "--preload-file")
+list(FILTER program_link_options EXCLUDE REGEX "--preload-file|--exclude-file")
 set(floor_link_options ${program_link_options})
 list(FILTER floor_link_options EXCLUDE REGEX "--js-library|EXPORTED_FUNCTIONS|idbfs")
 

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <span>
-#include <system_error>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/FileArrival.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/detail/FileIo.h"
 
@@ -41,8 +41,7 @@ std::optional<std::filesystem::path> FindFile(std::string_view path,
     for (const std::string_view extension : extensions) {
         std::filesystem::path candidate = base;
         candidate += extension;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) {
+        if (platform::FileExists(candidate)) {
             return candidate;
         }
     }

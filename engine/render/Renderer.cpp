@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/Debug.h"
+#include "engine/platform/FileArrival.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/TextLayoutEngine.h"
 #include "engine/render/detail/CanvasTransform.h"
@@ -56,6 +57,7 @@ struct Renderer::Impl {
     float opacity = 1.f;
     bool baking = false;
     std::uint64_t frames = 0;
+    std::uint64_t arrivals = 0;  // files fetched since the start (the web), as of this frame
 
     SDL_Renderer* sdl() const { return target->renderer(); }
 
@@ -149,6 +151,11 @@ Renderer::Renderer(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::BeginFrame(Color background) {
+    // A picture or font that was on its way and has come (or failed) is looked up anew.
+    if (const std::uint64_t arrivals = platform::FileArrivals(); arrivals != impl->arrivals) {
+        impl->arrivals = arrivals;
+        impl->textEngine->FilesArrived();
+    }
     if (impl->target->BeginFrame()) {
         impl->UpdateTransform();
     }
@@ -272,6 +279,11 @@ void Renderer::DrawRectOutline(const RectF& rect, Color color, float thickness,
 }
 
 PictureHandle Renderer::LoadPicture(const std::filesystem::path& path) {
+    // Not here yet (fetched on the web): nothing is drawn and nothing is remembered, and the
+    // generation moves on when it comes.
+    if (!impl->pictures->Contains(path) && platform::FileComing(path)) {
+        return {};
+    }
     return impl->pictures->Load(path);
 }
 
@@ -305,7 +317,7 @@ void Renderer::UnloadPicture(const std::filesystem::path& path) {
 }
 
 std::uint64_t Renderer::pictureGeneration() const {
-    return impl->pictures->generation();
+    return impl->pictures->generation() + impl->arrivals;
 }
 
 void Renderer::DrawPicture(const PictureHandle& picture, const RectF& rect, Color tint,

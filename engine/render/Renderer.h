@@ -62,7 +62,8 @@ public:
     void FillRect(const RectF& rect, Color color, float cornerRadius = 0.f);
     void DrawRectOutline(const RectF& rect, Color color, float thickness, float cornerRadius = 0.f);
 
-    // Pictures, decoded once per path; a missing one is logged once and draws nothing.
+    // Pictures, decoded once per path; a missing one is logged once and draws nothing. One
+    // still on its way (platform/FileArrival.h) draws nothing until pictureGeneration() moves.
     PictureHandle LoadPicture(const std::filesystem::path& path);
     // True when the path was decoded (or found missing) already.
     bool HasPicture(const std::filesystem::path& path) const;
@@ -70,7 +71,8 @@ public:
     // would have decoded it; one that failed is logged once and remembered as missing.
     PictureHandle AddPicture(const std::filesystem::path& path, DecodedPicture picture);
     // Frees the picture decoded for path; drawn again, it is decoded again. Handles to it draw
-    // nothing; pictureGeneration() goes up, so holders look their handles up anew.
+    // nothing; pictureGeneration() goes up, so holders look their handles up anew. It goes up
+    // too when a file on its way comes.
     void UnloadPicture(const std::filesystem::path& path);
     std::uint64_t pictureGeneration() const;
     void DrawPicture(const PictureHandle& picture, const RectF& rect, Color tint = Color::WHITE,

@@ -140,6 +140,17 @@ bool TextLayoutEngine::HasFonts() const {
     return library->HasFonts();
 }
 
+bool TextLayoutEngine::FontsComing(TextLanguage language) {
+    return library->RequestFor(language);
+}
+
+void TextLayoutEngine::FilesArrived() {
+    if (library->Arrived()) {
+        ClearCaches();
+        ++generation_;
+    }
+}
+
 void TextLayoutEngine::ClearCaches() {
     layoutCache.clear();
     bestFitCache.clear();

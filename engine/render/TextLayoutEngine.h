@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,14 @@ public:
     // Width of the widest line when the text is set without wrapping.
     float PreferredWidth(std::string_view text, const TextStyle& style);
 
+    // Asks for the fonts a language needs where they are fetched (the web): true while they are
+    // on their way.
+    bool FontsComing(TextLanguage language);
+    // Call when fetched files have come: when a font was among them, the caches go and
+    // generation() goes up, so holders of layouts lay out again.
+    void FilesArrived();
+    std::uint64_t generation() const { return generation_; }
+
     // False when no font was found: texts then lay out empty.
     bool HasFonts() const;
     void ClearCaches();
@@ -60,6 +69,7 @@ private:
     std::unique_ptr<sdl::FontLibrary> library;
     std::unordered_map<std::string, LayoutPtr> layoutCache;
     std::unordered_map<std::string, int> bestFitCache;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

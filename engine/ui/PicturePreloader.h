@@ -27,6 +27,7 @@ public:
     // this preloader is gone the poll reports done, and what was left loads when drawn.
     LoadPoll Begin(Scene& scene);
     // The same for a list of files (those decoded already are skipped), in the order given.
+    // Files on their way (platform/FileArrival.h) are asked for and decoded once they come.
     LoadPoll Begin(std::vector<std::filesystem::path> files);
 
     Renderer& renderer() const { return renderer_; }

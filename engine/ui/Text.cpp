@@ -60,7 +60,8 @@ void Text::Draw(Renderer& renderer) {
 
 const TextLayout& Text::LayoutWith(TextLayoutEngine& engine) {
     const Vector2 box = rectTransform().size();
-    LayoutKey key{text_, style(), box.x, box.y, bestFit_, minSize_, maxSize_, &engine};
+    LayoutKey key{
+        text_, style(), box.x, box.y, bestFit_, minSize_, maxSize_, &engine, engine.generation()};
     if (layout_ == nullptr || !layoutKey_.has_value() || !(*layoutKey_ == key)) {
         layout_ = bestFit_
                       ? engine.LayoutBestFit(text_, key.style, box.x, box.y, minSize_, maxSize_)

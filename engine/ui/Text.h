@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,7 @@ public:
     TextLanguage language() const { return language_.value_or(defaultLanguage); }
     void SetLanguage(std::optional<TextLanguage> language) { language_ = language; }
     static void SetDefaultLanguage(TextLanguage language) { defaultLanguage = language; }
+    static TextLanguage DefaultLanguage() { return defaultLanguage; }
 
     // The settings the label is set with, at fontSize.
     TextStyle style() const;
@@ -75,6 +77,7 @@ private:
         int minSize = 0;
         int maxSize = 0;
         const TextLayoutEngine* engine = nullptr;
+        std::uint64_t generation = 0;  // the engine's: a font came since
         bool operator==(const LayoutKey&) const = default;
     };
     const TextLayout& LayoutWith(TextLayoutEngine& engine);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextLayoutEngine.h"
 #include "engine/ui/BakedLayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusRing.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Pictures.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/detail/CanvasTrees.h"
 
 namespace engine {
@@ -103,10 +105,14 @@ UiRenderer::~UiRenderer() {
     if (installedIn_ != nullptr && Runtime::Exists() && &Runtime::Current() == installedIn_) {
         installedIn_->SetRenderHook({});
         installedIn_->RemoveLoadStep(loadStepId_);
+        installedIn_->RemoveLoadStep(fontStepId_);
     }
 }
 
 void UiRenderer::DrawFrame() {
+    // A language switched to asks for its fonts where they are fetched; its texts are laid out
+    // again when they come.
+    renderer_.text().FontsComing(Text::DefaultLanguage());
     renderer_.BeginFrame(background_);
     DrawVisitor visitor(renderer_);
     detail::WalkCanvasTrees(visitor);
@@ -122,6 +128,20 @@ void UiRenderer::Install(Runtime& runtime) {
             const auto alive = preloader.lock();
             return alive != nullptr ? alive->Begin(scene) : LoadPoll{};
         });
+    runtime.RemoveLoadStep(fontStepId_);
+    // A scene shows once the fonts of the language are here: no text of its first frame waits.
+    fontStepId_ = runtime.AddLoadStep([preloader = std::weak_ptr(preloader_)](Scene&) -> LoadPoll {
+        const auto alive = preloader.lock();
+        if (alive == nullptr || !alive->renderer().text().FontsComing(Text::DefaultLanguage())) {
+            return {};
+        }
+        return [preloader] {
+            const auto self = preloader.lock();
+            return self != nullptr && self->renderer().text().FontsComing(Text::DefaultLanguage())
+                       ? 0.f
+                       : 1.f;
+        };
+    });
     installedIn_ = &runtime;
     Pictures::Use(preloader_);
 }

@@ -30,7 +30,7 @@ public:
     // BeginFrame with the background colour, the canvases, EndFrame.
     void DrawFrame();
     // Makes the runtime call DrawFrame in each of its frames, and its scene loads wait for
-    // their pictures to be decoded.
+    // their pictures to be decoded and for the fonts of the language when they are fetched.
     void Install(Runtime& runtime);
 
     Color background() const { return background_; }
@@ -43,6 +43,7 @@ private:
     std::shared_ptr<PicturePreloader> preloader_;
     Runtime* installedIn_ = nullptr;
     int loadStepId_ = 0;
+    int fontStepId_ = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/FileArrival.h"
 #include "engine/platform/Format.h"
 #include "engine/ui/Text.h"
 #include "localisation/TranslationApplyScript.h"
@@ -195,7 +196,7 @@ void KSVGallerySceneController::ShowPage() {
         if (i < userAnswerLength) {
             const KSVPersonPtr& person = peopleList[static_cast<std::size_t>(i)];
             const engine::Sprite& sprite = listPersonSprites[static_cast<std::size_t>(i)];
-            const bool decoded = !sprite.IsEmpty() && engine::KeptPictures::IsReady(sprite.path);
+            const bool decoded = ShowsPicture(sprite);
             row->UpdateGalleryRow(i + 1, person, decoded ? sprite : engine::Sprite{}, true,
                                   [this, person, sprite] { ShowCopyRightDialog(person, sprite); });
         } else {
@@ -231,6 +232,12 @@ void KSVGallerySceneController::KeepPagePictures() {
     ShowDecodedPortraits();
 }
 
+bool KSVGallerySceneController::ShowsPicture(const engine::Sprite& sprite) {
+    // A portrait whose fetch failed (the web) keeps the row's placeholder, as a missing one does.
+    return !sprite.IsEmpty() && engine::KeptPictures::IsReady(sprite.path) &&
+           engine::platform::FileExists(sprite.path);
+}
+
 void KSVGallerySceneController::ShowDecodedPortraits() {
     if (!built_) {
         return;
@@ -245,8 +252,7 @@ void KSVGallerySceneController::ShowDecodedPortraits() {
         }
         const engine::Sprite& sprite = listPersonSprites[static_cast<std::size_t>(i)];
         GalleryRowPanel* row = listGalleryRow[r];
-        if (!sprite.IsEmpty() && row->shownPortrait().IsEmpty() &&
-            engine::KeptPictures::IsReady(sprite.path)) {
+        if (row->shownPortrait().IsEmpty() && ShowsPicture(sprite)) {
             row->ShowPortrait(sprite);
         }
     }

@@ -93,6 +93,8 @@ private:
     // Asks for the portraits of the page shown and the next; rows show theirs once decoded.
     void KeepPagePictures();
     void ShowDecodedPortraits();
+    // The portrait is decoded and there to draw.
+    static bool ShowsPicture(const engine::Sprite& sprite);
     std::vector<std::filesystem::path> PagePictures(std::int32_t pageIndex) const;
     void ApplyTranslator();
 

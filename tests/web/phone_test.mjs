@@ -7,6 +7,7 @@ import { createRequire } from 'node:module';
 import { mkdirSync } from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 const require = createRequire(path.join(process.env.KESTROVA_WEB_NODE || '.', 'node_modules', '.keep'));
 const { chromium } = require('playwright-core');
@@ -97,6 +98,33 @@ async function start(page, url) {
   await until(page, 'the main menu', () => visible(page, `${MENU}/PlayButton`), 60);
 }
 
+// What the page fetches: every request (the service worker's too) by address, and the bytes of
+// the responses so far, as sent and as gzip would send them.
+function watchDownloads(context, page) {
+  const requested = [];
+  const bodies = [];
+  context.on('request', (request) => requested.push(request.url()));
+  page.on('response', (response) => {
+    bodies.push(response.body().then((body) => ({ sent: body.length, gzip: gzipSync(body).length }), () => null));
+  });
+  return {
+    requested: () => requested.slice(),
+    bytesSoFar: async () => {
+      const sizes = (await Promise.all(bodies.slice())).filter(Boolean);
+      return { requests: sizes.length, sent: sizes.reduce((a, b) => a + b.sent, 0), gzip: sizes.reduce((a, b) => a + b.gzip, 0) };
+    },
+  };
+}
+
+const PORTRAIT_FILE = /\/portraits\/[^/]+\.(png|jpe?g)$/;
+const CJK_FILE = /\/fonts\/NotoSansCJK-Regular\.ttc$/;
+
+async function printFirstDownload(downloads, language) {
+  const { requests, sent, gzip } = await downloads.bytesSoFar();
+  const mb = (bytes) => (bytes / 1e6).toFixed(2);
+  console.log(`web test: before the menu (${language}): ${requests} responses, ${sent} bytes sent (${mb(sent)} MB), ${gzip} bytes as gzip (${mb(gzip)} MB)`);
+}
+
 async function tappables(page, root) {
   const tree = (await run(page, root ? `tree "${root}"` : 'tree')).output || '';
   return tree.split('\n').filter((line) => line.startsWith('tap')).map((line) => line.slice(5).split('  ')[0]);
@@ -177,6 +205,146 @@ async function lifeWithoutPortraits(page, url, step) {
   await backFromSettings(page, url, step);
 }
 
+// A browser whose language is Japanese: the CJK font is fetched before the menu shows, and the
+// menu is drawn in Japanese.
+async function japanesePage(browser, url, step) {
+  step('with the browser in Japanese, the CJK font is fetched and the menu is in Japanese');
+  const context = await browser.newContext({ ...PHONE, locale: 'ja-JP' });
+  // The font is held back a while: the menu must wait for it, not show its texts without it.
+  let fontLanded = null;
+  await context.route(CJK_FILE, async (route) => {
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    await route.continue();
+  });
+  const page = await context.newPage();
+  page.on('requestfinished', (request) => { if (CJK_FILE.test(request.url())) fontLanded = fontLanded || Date.now(); });
+  const downloads = watchDownloads(context, page);
+  try {
+    await start(page, url);
+    const menuShown = Date.now();
+    await printFirstDownload(downloads, 'Japanese');
+    if (fontLanded === null || fontLanded > menuShown) {
+      throw new Error('the Japanese menu showed before the CJK font was there');
+    }
+    const play = await must(page, `tree "${MENU}/PlayButton"`);
+    if (!/プレイ/.test(play)) throw new Error(`the menu is not in Japanese: ${play.slice(0, 300)}`);
+    await shot(page, 'japanese-menu');
+  } finally {
+    await context.close();
+  }
+}
+
+async function consentByTouch(page) {
+  await until(page, 'the consent dialog', () => visible(page, CONSENT_YES));
+  await touch(page, CONSENT_YES);
+  await until(page, 'the consent dialog to close', async () => !(await visible(page, CONSENT_YES)));
+}
+
+// A first start played by touches up to its first question (45 s at most).
+async function toFirstQuestion(page, url) {
+  await start(page, url);
+  await consentByTouch(page);
+  await touch(page, `${MENU}/PlayButton`);
+  await until(page, 'the first question', async () => (await firstAnswer(page, await tappables(page, ''))) !== null, 45);
+}
+
+// Switched to in the settings, Korean asks for the CJK font; what was drawn before it came (here
+// it is held back a while) is drawn again once it is here: the screen then looks as it does
+// when opened with the font there already.
+async function switchedToKorean(browser, url, step) {
+  step('switched to Korean in the settings, the texts are drawn again once the CJK font comes');
+  // No service worker: its background caching would bring the font before the page asks.
+  const context = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+  let fontServed = null;
+  const served = new Promise((resolve) => { fontServed = resolve; });
+  await context.route(CJK_FILE, async (route) => {
+    await new Promise((resolve) => setTimeout(resolve, 2500));
+    await route.continue();
+    fontServed();
+  });
+  const page = await context.newPage();
+  const settings = `${MENU}/TopBar/Row/LeadingButton`;
+  const value = 'SettingsScene/SettingsCanvas/LanguageCounter/Value';
+  // The settings' rows, above the advert banner (which comes and goes).
+  const rows = { clip: { x: 0, y: 80, width: PHONE.viewport.width, height: 640 } };
+  try {
+    await start(page, url);
+    await consentByTouch(page);
+    await touch(page, settings);
+    for (let i = 0; i < 20 && !/"ko"/.test((await run(page, `tree "${value}"`)).output || ''); ++i) {
+      await touch(page, 'SettingsScene/SettingsCanvas/LanguageCounter/PlusButton');
+      await page.waitForTimeout(300);
+    }
+    if (!/"ko"/.test((await run(page, `tree "${value}"`)).output || '')) throw new Error('the counter never showed Korean');
+    const waiting = await page.screenshot(rows);
+    await served;
+    await page.waitForTimeout(1000);
+    const arrived = await page.screenshot(rows);
+    await shot(page, 'korean-font-arrived');
+    // The same screen drawn with the font there from the start: Korean kept, the page reloaded.
+    await touch(page, 'SettingsScene/SettingsCanvas/SaveButton');
+    await until(page, 'the menu after saving', () => visible(page, `${MENU}/PlayButton`));
+    await page.waitForTimeout(1500);  // the store's IndexedDB write
+    await start(page, url);
+    await touch(page, settings);
+    await until(page, 'the settings again', () => visible(page, value));
+    await page.waitForTimeout(1000);
+    const fresh = await page.screenshot(rows);
+    if (!arrived.equals(fresh)) throw new Error('texts drawn before the CJK font came were not drawn again with it');
+    if (waiting.equals(arrived)) throw new Error('the font came before the settings were drawn: nothing was waited for');
+  } finally {
+    await context.close();
+  }
+}
+
+// Portraits slower to come than the decoders' longest wait: the question still waits for them.
+async function portraitsSlow(browser, url, step) {
+  step('with every portrait 3 s on its way, the first question shows once its portraits are there');
+  const context = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+  await context.route(PORTRAIT_FILE, async (route) => {
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    await route.continue();
+  });
+  const page = await context.newPage();
+  const fetches = [];
+  page.on('request', (request) => {
+    if (PORTRAIT_FILE.test(request.url())) fetches.push({ request, asked: Date.now(), landed: null });
+  });
+  page.on('requestfinished', (request) => {
+    const fetch = fetches.find((f) => f.request === request);
+    if (fetch) fetch.landed = Date.now();
+  });
+  try {
+    await toFirstQuestion(page, url);
+    const shown = Date.now();
+    // The first question's portraits are asked for together; the next question's only once it
+    // shows, which is after the first of them lands when it waits for them.
+    const landed = fetches.map((f) => f.landed).filter((time) => time !== null);
+    if (landed.length === 0) throw new Error('the first question showed with no portrait there');
+    const first = fetches.filter((f) => f.asked < Math.min(...landed));
+    const late = first.filter((f) => f.landed === null || f.landed > shown);
+    if (late.length > 0) throw new Error(`the first question showed before ${late.length} of its portraits came`);
+    await shot(page, 'portraits-waited-for');
+  } finally {
+    await context.close();
+  }
+}
+
+// Portraits that cannot be fetched (a 404 for each) are missing ones, as on the desktop: the game
+// shows its questions without them, never waits for ever.
+async function portraitsNotFetched(browser, url, step) {
+  step('with every portrait answered 404, a question still shows');
+  const context = await browser.newContext(PHONE);
+  await context.route(PORTRAIT_FILE, (route) => route.fulfill({ status: 404, body: 'not here' }));
+  const page = await context.newPage();
+  try {
+    await toFirstQuestion(page, url);
+    await shot(page, 'portraits-not-fetched');
+  } finally {
+    await context.close();
+  }
+}
+
 // A browser that keeps nothing (private mode): the game plays on and tells the player once.
 async function storageRefused(browser, url, step) {
   step('with the browser refusing storage, the menu says the progress cannot be saved');
@@ -205,25 +373,29 @@ async function main() {
   const step = (name) => console.log(`web test: ${name}`);
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
+  const downloads = watchDownloads(context, page);
   try {
     page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
-    page.on('console', (message) => { if (/Preference|Storage|ERROR/.test(message.text())) console.log(`page: ${message.text()}`); });
+    page.on('console', (message) => { if (/Preference|Storage|Resources|ERROR/.test(message.text())) console.log(`page: ${message.text()}`); });
 
-    step('the page reaches the main menu, marking its first frame once (the bench times start-up by it)');
+    step('the page reaches the main menu, having fetched no portrait and not the CJK font, marking its first frame once (the bench times start-up by it)');
     await start(page, url);
+    await printFirstDownload(downloads, 'English');
+    const early = downloads.requested().filter((address) => PORTRAIT_FILE.test(address) || CJK_FILE.test(address));
+    if (early.length > 0) throw new Error(`fetched before the English menu: ${early.slice(0, 5).join(', ')}`);
     await shot(page, 'menu');
     const marks = await page.evaluate(() => performance.getEntriesByName('kestrova-first-screen').length);
     if (marks !== 1) throw new Error(`the first screen was marked ${marks} times, not once`);
 
     step('consent is answered by a touch');
-    await until(page, 'the consent dialog', () => visible(page, CONSENT_YES));
-    await touch(page, CONSENT_YES);
-    await until(page, 'the consent dialog to close', async () => !(await visible(page, CONSENT_YES)));
+    await consentByTouch(page);
     await shot(page, 'consented');
 
     if (!withPortraits) {
       await lifeWithoutPortraits(page, url, step);
       await storageRefused(browser, url, step);
+      await japanesePage(browser, url, step);
+      await switchedToKorean(browser, url, step);
       step('all steps held that need no portraits');
       return;
     }
@@ -263,6 +435,8 @@ async function main() {
 
     step('offline, a reload still starts the game and plays a question');
     await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready);
+    // The portraits are cached in the background after the first touch: every question plays.
+    await until(page, 'the portraits cached for offline play', () => page.evaluate(() => window.kestrovaOfflineReady === true), 120);
     await context.setOffline(true);
     await start(page, url);
     await touch(page, `${MENU}/PlayButton`);
@@ -276,6 +450,10 @@ async function main() {
 
     await backFromSettings(page, url, step);
     await storageRefused(browser, url, step);
+    await japanesePage(browser, url, step);
+    await switchedToKorean(browser, url, step);
+    await portraitsSlow(browser, url, step);
+    await portraitsNotFetched(browser, url, step);
     step('all steps held');
   } catch (error) {
     await shot(page, 'failed').catch(() => {});

@@ -7,6 +7,7 @@
   const status = document.getElementById("status");
   const ready = [];
   let started = false;
+  let precacheLater = () => {};
 
   // The game's language on first start is the browser's: the program reads navigator.language.
   window.Module = {
@@ -18,6 +19,7 @@
     onRuntimeInitialized: () => {
       started = true;
       status.remove();
+      setTimeout(() => precacheLater(), 15000);
       ready.splice(0).forEach((resolve) => resolve());
     },
     onStorageProblem: (error) => { window.kestrovaStorageProblem = error; },
@@ -54,7 +56,27 @@
       JSON.parse(window.Module.ccall("kestrova_run_line", "string", ["string"], [String(line)]))),
   };
 
+  // The worker caches the portraits and the CJK font for offline play once the player has
+  // touched the page (the menu is up by then), or a while after the program started: never while
+  // the first download runs. window.kestrovaOfflineReady says when all are in.
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch((error) => console.warn("service worker: " + error));
+    let asked = false;
+    const precache = () => {
+      // A player who asked the browser to save data gets only what is played (cached as fetched).
+      if (asked || (navigator.connection && navigator.connection.saveData)) return;
+      asked = true;
+      navigator.serviceWorker.ready.then((registration) => {
+        if (registration.active) registration.active.postMessage({ kestrovaPrecache: true });
+      });
+    };
+    navigator.serviceWorker.addEventListener("message", (event) => {
+      if (event.data && event.data.kestrovaPrecached) {
+        window.kestrovaOfflineReady = event.data.failed === 0;
+        if (event.data.failed > 0) asked = false;
+      }
+    });
+    for (const type of ["touchend", "mouseup", "keydown"]) document.addEventListener(type, precache, true);
+    precacheLater = precache;
   }
 })();

@@ -154,6 +154,18 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
     }
 }
 
+std::vector<std::filesystem::path> RegularFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        if (entries->is_regular_file(error)) {
+            files.push_back(entries->path());
+        }
+    }
+    return files;
+}
+
 std::filesystem::path TemporaryName(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
     temporary += std::string(TEMPORARY_MARK) + "-" + std::to_string(::getpid());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::detail {
 
@@ -23,6 +24,9 @@ struct FileTail {
 };
 std::optional<FileTail> ReadFileTail(const std::filesystem::path& path, std::size_t maxBytes,
                                      std::string& error);
+
+// The regular files in a folder (not in folders below it); none when it cannot be read.
+std::vector<std::filesystem::path> RegularFilesIn(const std::filesystem::path& folder);
 
 // "<path>.tmp-<pid>": a temporary name of this process, so two processes writing the same file
 // never write into or rename away each other's half-written copy.

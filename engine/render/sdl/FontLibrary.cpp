@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/platform/Debug.h"
+#include "engine/platform/FileArrival.h"
 #include "engine/render/sdl/DesignFace.h"
 
 namespace engine::sdl {
@@ -88,10 +89,9 @@ std::vector<std::filesystem::path> SearchFolders(const FontSettings& settings) {
 
 std::filesystem::path FindFile(const std::vector<std::filesystem::path>& folders,
                                std::string_view file) {
-    std::error_code error;
     for (const auto& folder : folders) {
         auto candidate = folder / file;
-        if (std::filesystem::is_regular_file(candidate, error)) {
+        if (platform::FileExists(candidate)) {
             return candidate;
         }
     }
@@ -175,6 +175,11 @@ FontLibrary::FontLibrary(const FontSettings& settings) {
             }
         }
     }
+    for (int id = 0; id < FACE_COUNT; ++id) {
+        if (platform::FileAwaited(faces[static_cast<std::size_t>(id)]->path)) {
+            awaited.push_back(id);
+        }
+    }
     if (faces[SANS]->path.empty()) {
         Debug::LogError(
             "FontLibrary: NotoSans-Regular.ttf not found (install fonts-noto-core or set "
@@ -185,6 +190,24 @@ FontLibrary::FontLibrary(const FontSettings& settings) {
             "FontLibrary: NotoSansCJK-Regular.ttc not found (install fonts-noto-cjk); Japanese, "
             "Korean and Chinese will not be drawn");
     }
+}
+
+bool FontLibrary::RequestFor(TextLanguage language) {
+    if (language == TextLanguage::Default) {
+        return false;
+    }
+    bool coming = false;
+    for (const bool bold : {false, true}) {
+        const Face* face = Known(CjkFace(bold, language));
+        coming = (face != nullptr && platform::FileComing(face->path)) || coming;
+    }
+    return coming;
+}
+
+bool FontLibrary::Arrived() {
+    return std::erase_if(awaited, [this](int id) {
+               return !platform::FileAwaited(faces[static_cast<std::size_t>(id)]->path);
+           }) > 0;
 }
 
 FontLibrary::~FontLibrary() {
@@ -341,6 +364,9 @@ FontLibrary::Face* FontLibrary::Measured(int faceId) {
         return nullptr;
     }
     if (face->design == nullptr) {
+        if (platform::FileAwaited(face->path)) {
+            return nullptr;  // its fetch may not have been asked for yet; read once it is here
+        }
         face->design = DesignFace::Open(face->path, face->index);
         if (face->design != nullptr && !face->family.empty() &&
             face->design->FamilyName() != face->family) {
@@ -387,7 +413,9 @@ std::optional<unsigned> FontLibrary::FamilyIndex(const Face& face) const {
 }
 
 void FontLibrary::WarnMissingGlyph(char32_t c) {
-    if (warnedGlyphs.size() >= MAX_WARNED_GLYPHS || !warnedGlyphs.insert(c).second) {
+    // A face on its way may well have it.
+    if (!awaited.empty() || warnedGlyphs.size() >= MAX_WARNED_GLYPHS ||
+        !warnedGlyphs.insert(c).second) {
         return;
     }
     char code[16];

@@ -34,6 +34,13 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
+    // A face whose file is on its way (the web serves the CJK collection beside the page) draws
+    // nothing until it is here. RequestFor asks for the CJK faces a language puts first: true
+    // while they are coming. Arrived: true once when some face that was on its way has come
+    // (or failed), so what was laid out without it is laid out again.
+    bool RequestFor(TextLanguage language);
+    bool Arrived();
+
     // False when not even the primary face was found: text then measures empty and draws nothing.
     bool HasFonts() const;
     // Face ids tried in order for a style, primary first; only faces whose file exists.
@@ -69,6 +76,7 @@ private:
     std::vector<int> chains[2][4];
     std::unordered_map<std::uint32_t, Metrics> metrics;
     std::unordered_set<char32_t> warnedGlyphs;
+    std::vector<int> awaited;  // faces whose files had not come at the last look
 };
 
 }  // namespace engine::sdl
