@@ -307,6 +307,7 @@ void BuildBottomBar(engine::GameObject& canvas, GameSceneParts& parts) {
     parts.newGameButton = newGame.button;
     parts.newGameLabel = newGame.label;
     parts.newGameLabel->SetWrap(true);
+    Look::GiveLabelTheFaceWhenLarge(newGame);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ struct KeyText {
     bool DontApplyTranslation = false;     // the screen fills the text; only cut and sized
     std::vector<SpecialRuleForLang> specialRules;
 
-    // Run time. maxSize only grows: the largest best-fit maximum the label has had.
+    // Run time. maxSize only grows (the largest best-fit maximum the label has had), except on a
+    // growing label, whose maximum follows the text size.
     std::int32_t maxSize = 1;
     std::string defaultText;  // the text the screen was built with
     std::string fullText;     // the text before shortening

@@ -4,12 +4,14 @@
 #include <map>
 
 #include "core/GameLanguages.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/Format.h"
 #include "engine/ui/Text.h"
 #include "localisation/LanguageKeyConstants.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/Utf16Text.h"
+#include "look/GrowingLabel.h"
 
 namespace {
 
@@ -107,7 +109,11 @@ std::optional<int> TranslationApplyScript::ApplyToEntry(KeyText& entry, engine::
         return std::nullopt;
     }
     label.SetBestFit(true);
-    if (entry.maxSize < label.maxSize()) {
+    // A growing label's maximum follows the text size, which may have gone down since.
+    if (const auto* growing = label.gameObject().GetComponent<Kestrova::Look::GrowingLabel>()) {
+        entry.maxSize = growing->MaxSizePx();
+        label.SetMaxSize(entry.maxSize);
+    } else if (entry.maxSize < label.maxSize()) {
         entry.maxSize = label.maxSize();
     } else {
         label.SetMaxSize(entry.maxSize);

@@ -12,8 +12,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "look/ControlLook.h"
+#include "look/GrowingLabel.h"
 #include "look/SoftShadow.h"
-#include "look/TextSize.h"
 
 namespace Kestrova::Look {
 
@@ -83,7 +83,7 @@ void ApplyTextRole(engine::Text& label, TextRole role) {
     label.SetBold(type.bold);
     label.SetBestFit(true);
     label.SetMinSize(type.minSizePx);
-    label.SetMaxSize(TextSize::MaxSizePx(type.maxSizePx));
+    GrowingLabel::Set(label, type.maxSizePx);
 }
 
 engine::Image& MakeIcon(engine::GameObject& parent, std::string name, Icon icon, float sizePx,

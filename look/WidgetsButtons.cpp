@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "look/Elements.h"
+#include "look/TextSizeLayout.h"
 
 namespace Kestrova::Look {
 
@@ -80,6 +81,23 @@ ButtonParts MakeButton(engine::GameObject& parent, std::string name, std::string
         .Stretch(left, Theme::SPACE_S, size.x >= WIDE_BUTTON ? left : LABEL_PADDING,
                  Theme::SPACE_S);
     return parts;
+}
+
+void GiveLabelTheFaceWhenLarge(const ButtonParts& parts) {
+    engine::RectTransform& label = engine::RectTransform::Of(parts.label->gameObject());
+    engine::Text* text = parts.label;
+    const engine::Vector2 normalMin = label.offsetMin();
+    const engine::Vector2 normalMax = label.offsetMax();
+    const bool normalWrap = text->wrap();
+    TextSizeLayout::Add(*parts.root, [&label, text, normalMin, normalMax, normalWrap](bool large) {
+        if (large) {
+            label.Stretch(Theme::SPACE_S, Theme::SPACE_XS, Theme::SPACE_S, Theme::SPACE_XS);
+        } else {
+            label.SetOffsetMin(normalMin);
+            label.SetOffsetMax(normalMax);
+        }
+        text->SetWrap(large || normalWrap);
+    });
 }
 
 ButtonParts MakePrimaryButton(engine::GameObject& parent, std::string name, std::string text,

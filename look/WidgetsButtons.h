@@ -51,6 +51,9 @@ ButtonParts MakePrimaryButton(engine::GameObject& parent, std::string name, std:
 ButtonParts MakeSecondaryButton(engine::GameObject& parent, std::string name, std::string text,
                                 engine::Vector2 size = {Theme::CONTENT_WIDTH,
                                                         Theme::BUTTON_HEIGHT});
+// With large text a text button's label takes the button's whole face and may wrap onto two
+// lines; with normal text it keeps its place.
+void GiveLabelTheFaceWhenLarge(const ButtonParts& parts);
 // A square button showing only an icon.
 ButtonParts MakeIconButton(engine::GameObject& parent, std::string name, Icon icon,
                            IconButtonStyle style = IconButtonStyle::Filled,

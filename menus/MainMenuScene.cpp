@@ -17,7 +17,8 @@
 #include "engine/ui/Text.h"
 #include "localisation/TranslationApplyScript.h"
 #include "look/Elements.h"
-#include "look/TextSize.h"
+#include "look/GrowingLabel.h"
+#include "look/TextSizeLayout.h"
 #include "look/Theme.h"
 #include "look/WidgetsBars.h"
 #include "look/WidgetsButtons.h"
@@ -62,6 +63,9 @@ constexpr float TILE_HEIGHT = 210.f;
 constexpr float TILE_ICON = 76.f;
 constexpr float TILE_ICON_TOP = 40.f;
 constexpr float TILE_LABEL_TOP = 132.f;
+constexpr float TILE_ICON_LARGE = 60.f;
+constexpr float TILE_ICON_TOP_LARGE = 24.f;
+constexpr float TILE_LABEL_TOP_LARGE = 92.f;
 constexpr float MORE_GAMES_WIDTH = 600.f;
 constexpr float MORE_GAMES_TOP = TILES_TOP + 2.f * TILE_HEIGHT + Theme::SPACE_M + Theme::SPACE_L;
 // A soft gold light behind the emblem, as on a painting in a dark room.
@@ -106,7 +110,7 @@ void BuildHero(engine::GameObject& canvas, TranslationApplyScript& translator) {
     engine::Text& title =
         Look::MakeLabel(canvas, "Title", "Kestrova", Look::TextRole::Title, Theme::GOLD);
     title.SetFontSize(TITLE_SIZE_PX);
-    title.SetMaxSize(Look::TextSize::MaxSizePx(TITLE_SIZE_PX));
+    Look::GrowingLabel::Set(title, TITLE_SIZE_PX);
     title.SetWrap(false);
     PlaceTop(title.gameObject(), {Theme::CONTENT_WIDTH, TITLE_HEIGHT}, TITLE_TOP);
     AddKey(translator, &title, "GAME_NAME_KEY");
@@ -130,10 +134,16 @@ Look::ButtonParts MakeTile(engine::GameObject& parent, std::string name, std::st
     Look::ButtonParts tile = Look::MakeButton(parent, std::move(name), std::move(text),
                                               Look::ButtonStyle::Secondary, size, icon);
     tile.icon->SetColor(Theme::GOLD);
-    engine::RectTransform::Of(tile.icon->gameObject())
-        .Place(TOP_CENTER, {TILE_ICON, TILE_ICON}, {0.f, TILE_ICON_TOP});
-    engine::RectTransform::Of(tile.label->gameObject())
-        .Stretch(Theme::SPACE_M, TILE_LABEL_TOP, Theme::SPACE_M, Theme::SPACE_M);
+    engine::RectTransform& iconRect = engine::RectTransform::Of(tile.icon->gameObject());
+    engine::RectTransform& labelRect = engine::RectTransform::Of(tile.label->gameObject());
+    // Large text takes room from the icon: the label's line would not fit under the full one.
+    Look::TextSizeLayout::Add(*tile.root, [&iconRect, &labelRect](bool large) {
+        const float icon = large ? TILE_ICON_LARGE : TILE_ICON;
+        const float iconTop = large ? TILE_ICON_TOP_LARGE : TILE_ICON_TOP;
+        iconRect.Place(TOP_CENTER, {icon, icon}, {0.f, iconTop});
+        labelRect.Stretch(Theme::SPACE_M, large ? TILE_LABEL_TOP_LARGE : TILE_LABEL_TOP,
+                          Theme::SPACE_M, large ? Theme::SPACE_S : Theme::SPACE_M);
+    });
     return tile;
 }
 
@@ -205,7 +215,7 @@ void BuildActions(engine::GameObject& canvas, Controller& controller,
         Look::MakeButton(canvas, "PlayButton", "Play", Look::ButtonStyle::Primary,
                          {Theme::CONTENT_WIDTH, PLAY_HEIGHT}, Icon::Play);
     play.label->SetFontSize(PLAY_SIZE_PX);
-    play.label->SetMaxSize(Look::TextSize::MaxSizePx(PLAY_SIZE_PX));
+    Look::GrowingLabel::Set(*play.label, PLAY_SIZE_PX);
     PlaceTop(*play.root, {Theme::CONTENT_WIDTH, PLAY_HEIGHT}, PLAY_TOP);
     AddKey(translator, play.label, "PLAY_KEY");
     Bind(play, controller, &Controller::GoToGameScene);

@@ -15,7 +15,7 @@
 #include "localisation/LanguageManager.h"
 #include "localisation/TranslationApplyScript.h"
 #include "look/Elements.h"
-#include "look/TextSize.h"
+#include "look/GrowingLabel.h"
 #include "look/Theme.h"
 #include "look/WidgetsPanels.h"
 #include "progress/GalleryAchievementManager.h"
@@ -81,7 +81,7 @@ void BuildSplashPanel(engine::GameObject& canvas, KSVSceneLoader& loader,
     engine::Text& title =
         Look::MakeLabel(panel, "Title", "Kestrova", Look::TextRole::Title, Theme::GOLD);
     title.SetFontSize(TITLE_SIZE_PX);
-    title.SetMaxSize(Look::TextSize::MaxSizePx(TITLE_SIZE_PX));
+    Look::GrowingLabel::Set(title, TITLE_SIZE_PX);
     engine::RectTransform::Of(title.gameObject())
         .Place(TOP_CENTER, {Theme::CONTENT_WIDTH, TITLE_HEIGHT}, {0.f, TITLE_TOP});
     KeyText titleKey;

@@ -18,6 +18,7 @@
 #include "game/dialogs/KSVSureGameDialogWindow.h"
 #include "game/dialogs/QuestionReportButton.h"
 #include "look/Elements.h"
+#include "look/TextSize.h"
 #include "look/WidgetsPanels.h"
 
 namespace Kestrova::Dialogs {
@@ -68,6 +69,10 @@ constexpr float BADGE_SIZE = 112.f;
 constexpr float RESULT_HEIGHT = 76.f;
 constexpr float PERSON_HEIGHT = 128.f;  // two lines of a long name
 constexpr float LINE_HEIGHT = 60.f;
+// Large text's result and its two lines of points and diamonds. The game screen is built for
+// each game, so the text size in force when it is built holds while it lives.
+constexpr float RESULT_HEIGHT_LARGE = 96.f;
+constexpr float LINE_HEIGHT_LARGE = 82.f;
 
 // Renames the look's parts to the names the game's drivers and tests address.
 void Rename(engine::Component* part, std::string name) {
@@ -128,9 +133,9 @@ engine::Text& PlaceLabel(engine::GameObject& card, std::string name, Look::TextR
 // The right or wrong label, carrying its ring round the portrait and its badge on the
 // portrait's corner, so all three show and hide together.
 engine::Text& BuildResult(engine::GameObject& card, std::string name, engine::Color color,
-                          Look::Icon mark, float resultY, float portraitY) {
+                          Look::Icon mark, float resultY, float resultHeight, float portraitY) {
     engine::Text& label =
-        PlaceLabel(card, std::move(name), Look::TextRole::Heading, color, resultY, RESULT_HEIGHT);
+        PlaceLabel(card, std::move(name), Look::TextRole::Heading, color, resultY, resultHeight);
     engine::GameObject& ring = label.gameObject().CreateChild("Ring");
     const float ringSize = PORTRAIT_SIZE + 2.f * PORTRAIT_RING;
     engine::RectTransform::Of(ring).Place(TOP_CENTER, {ringSize, ringSize},
@@ -154,19 +159,22 @@ engine::Text& BuildResult(engine::GameObject& card, std::string name, engine::Co
 KSVRoundOverDialogManager& BuildRoundOver(engine::GameObject& parent) {
     // The look's dialog gives the backdrop, card, title, body and the primary button; the
     // round-over parts go into its content slot's room.
+    const bool large = Look::TextSize::IsLarge();
+    const float resultHeight = large ? RESULT_HEIGHT_LARGE : RESULT_HEIGHT;
+    const float lineHeight = large ? LINE_HEIGHT_LARGE : LINE_HEIGHT;
     float y = PADDING + TITLE_HEIGHT + Theme::SPACE_XS;
     const float subTitleY = y;
     y += SUBTITLE_HEIGHT + Theme::SPACE_M;
     const float portraitY = y + PORTRAIT_RING;
     y += PORTRAIT_SIZE + 2.f * PORTRAIT_RING + Theme::SPACE_M;
     const float resultY = y;
-    y += RESULT_HEIGHT + Theme::SPACE_XS;
+    y += resultHeight + Theme::SPACE_XS;
     const float personY = y;
     y += PERSON_HEIGHT + Theme::SPACE_S;
     const float pointsY = y;
-    y += LINE_HEIGHT;
+    y += lineHeight;
     const float diamondsY = y;
-    y += LINE_HEIGHT;
+    y += lineHeight;
 
     Look::DialogLayout layout;
     // MakeDialog stacks title, body and content; the body slot here is everything between the
@@ -192,10 +200,10 @@ KSVRoundOverDialogManager& BuildRoundOver(engine::GameObject& parent) {
                                                     PORTRAIT_SIZE * 0.5f + PORTRAIT_RING, PADDING);
 
     engine::GameObject& result = Look::MakeNode(card, "Result");
-    panel.correctText =
-        &BuildResult(result, "Correct", Theme::RIGHT, Look::Icon::Check, resultY, portraitY);
-    panel.incorrectText =
-        &BuildResult(result, "Incorrect", Theme::WRONG_TEXT, Look::Icon::Cross, resultY, portraitY);
+    panel.correctText = &BuildResult(result, "Correct", Theme::RIGHT, Look::Icon::Check, resultY,
+                                     resultHeight, portraitY);
+    panel.incorrectText = &BuildResult(result, "Incorrect", Theme::WRONG_TEXT, Look::Icon::Cross,
+                                       resultY, resultHeight, portraitY);
     panel.incorrectText->gameObject().SetActive(false);
 
     // The person line takes the look's body label, moved below the result.
@@ -204,9 +212,9 @@ KSVRoundOverDialogManager& BuildRoundOver(engine::GameObject& parent) {
     parts.body->gameObject().SetName("Text");
     parts.body->gameObject().SetAsLastSibling();
     panel.pointsText =
-        &PlaceLabel(card, "Points", Look::TextRole::Counter, Theme::TEXT, pointsY, LINE_HEIGHT);
+        &PlaceLabel(card, "Points", Look::TextRole::Counter, Theme::TEXT, pointsY, lineHeight);
     panel.diamondText = &PlaceLabel(card, "Diamonds", Look::TextRole::Counter, Theme::DIAMOND,
-                                    diamondsY, LINE_HEIGHT);
+                                    diamondsY, lineHeight);
 
     const Look::ButtonParts next =
         Look::MakePrimaryButton(card, "NextButton", "Summary", {inner, Theme::BUTTON_HEIGHT});

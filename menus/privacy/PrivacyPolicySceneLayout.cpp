@@ -4,9 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Anchors.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "look/Elements.h"
+#include "look/TextContentFit.h"
 #include "look/Theme.h"
 #include "look/WidgetsPanels.h"
 #include "menus/privacy/PrivacyPolicyTexts.h"
@@ -61,13 +64,27 @@ PrivacyPolicySceneParts BuildPrivacyPolicyLayout(engine::GameObject& canvas) {
     Look::PanelParts panel =
         Look::MakePanel(canvas, "DescriptionPanel", {Theme::CONTENT_WIDTH, DESCRIPTION_HEIGHT});
     PlaceTop(*panel.rect, DESCRIPTION_HEIGHT, DESCRIPTION_TOP);
+    // The text scrolls in the panel when large text makes it longer than the panel.
+    engine::GameObject& scroll = Look::MakeNode(*panel.root, "Scroll");
+    scroll.AddComponent<engine::Image>().SetColor(engine::Color::CLEAR);  // drags anywhere
+    engine::GameObject& content = scroll.CreateChild("Content");
+    auto& contentRect = engine::RectTransform::Of(content);
+    contentRect.Place(TOP_CENTER, {Theme::CONTENT_WIDTH, DESCRIPTION_HEIGHT});
+    auto& scrollRect = scroll.AddComponent<engine::ScrollRect>();
+    scrollRect.SetContent(&contentRect);
+    scrollRect.SetViewport(&engine::RectTransform::Of(scroll));
     parts.description =
-        &Look::MakeLabel(*panel.root, "Text", std::string(PRIVATE_POLICY_ADS_DIALOG_TEXT_DEFAULT),
+        &Look::MakeLabel(content, "Text", std::string(PRIVATE_POLICY_ADS_DIALOG_TEXT_DEFAULT),
                          Look::TextRole::Body, Theme::TEXT, engine::HorizontalAlign::Left);
     parts.description->SetMinSize(DESCRIPTION_MIN_SIZE_PX);
     engine::RectTransform::Of(parts.description->gameObject())
         .Stretch(DESCRIPTION_PADDING, DESCRIPTION_PADDING, DESCRIPTION_PADDING,
                  DESCRIPTION_PADDING);
+    auto& fit = content.AddComponent<Look::TextContentFit>();
+    fit.label = parts.description;
+    fit.viewport = &engine::RectTransform::Of(scroll);
+    fit.paddingPx = DESCRIPTION_PADDING;
+    fit.Fit();
 
     parts.personalisedAds =
         Look::MakeCounterRow(canvas, "PersonalisedAdsCounter", "Personalised Ads", "Off");

@@ -5,8 +5,8 @@
 // place; PrivacyPolicyScene.cpp wires the components to it.
 //
 // Paths under the canvas "PrivacyPolicyCanvas": TopBar/Row/{LeadingButton, Title},
-// DescriptionPanel/Text, PersonalisedAdsCounter/{Label, Value, MinusButton, PlusButton},
-// Links/{MakerPolicyButton, AdNetworkPolicyButton, AdNetworkPartnersButton,
+// DescriptionPanel/Scroll/Content/Text, PersonalisedAdsCounter/{Label, Value, MinusButton,
+// PlusButton}, Links/{MakerPolicyButton, AdNetworkPolicyButton, AdNetworkPartnersButton,
 // AdNetworkOptOutButton}, SaveButton.
 
 #include <array>

@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "localisation/GameLanguageTable.h"
 #include "localisation/LanguageManager.h"
+#include "localisation/TextSizeRefresh.h"
 #include "localisation/TranslationApplyScript.h"
 #include "menus/settings/CounterPanel.h"
 #include "menus/settings/ToggleBoardButtonsPanel.h"
@@ -157,6 +158,7 @@ void KSVSettingsSceneController::Update() {
 
 void KSVSettingsSceneController::SaveSettings() {
     PrefsManager& prefs = PrefsManager::Instance();
+    const PrefsValues::TextSize textSizeBefore = prefs.TextSize();
     // The language in force, which the language counter only follows.
     if (const LanguageManager* languages = LanguageManager::Instance()) {
         prefs.SetGameLanguage(languages->gameLanguage);
@@ -186,6 +188,9 @@ void KSVSettingsSceneController::SaveSettings() {
             static_cast<PrefsValues::AnswerChoices>(answerChoicesPanel->GetActiveToggleIndex()));
     }
     prefs.SaveSettings();
+    if (prefs.TextSize() != textSizeBefore) {
+        ApplyTextSizeToLoadedScenes();
+    }
 }
 
 void KSVSettingsSceneController::ToLastScene() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "look/Elements.h"
+#include "look/TextSizeLayout.h"
 #include "look/Theme.h"
 
 namespace Kestrova {
@@ -33,6 +34,8 @@ constexpr float SECTION_GAP = Theme::SPACE_L;
 constexpr float ROW_HEIGHT = 100.f;
 constexpr float TYPE_ROW_HEIGHT = 176.f;
 constexpr float ANSWER_CHOICES_ROW_HEIGHT = ROW_HEIGHT;
+// With large text the two answer choices stand one above the other, each the row's width.
+constexpr float ANSWER_CHOICES_ROW_HEIGHT_LARGE = 176.f;
 constexpr float TYPE_CHECK_SIZE = 52.f;  // the selected option's badge, in its top right corner
 constexpr float TYPE_CHECK_INSET = 14.f;
 constexpr float TYPE_ROW_INSET = Theme::SPACE_S;
@@ -57,18 +60,49 @@ constexpr std::array<QuestionTypeLook, ANSWER_CHOICES_COUNT> ANSWER_CHOICES{{
     {"SimilarPersonsToggle", "Similar persons", std::nullopt},
 }};
 
-// Lays widgets out from the top down, each centred and full content width.
+// A height for normal text and one for large text. Large text takes a little from the rows and
+// the gaps between them, so that the answer choices can stand one above the other and every
+// setting still fits above the save button.
+struct Span {
+    float normal;
+    float large;
+    constexpr Span(float both) : normal(both), large(both) {}  // NOLINT: a plain height
+    constexpr Span(float normalPx, float largePx) : normal(normalPx), large(largePx) {}
+    float For(bool largeText) const { return largeText ? large : normal; }
+};
+
+constexpr Span SETTING_ROW{ROW_HEIGHT, 96.f};
+constexpr Span SETTING_GAP{ROW_GAP, 12.f};
+
+// Lays widgets out from the top down, each centred and full content width, and again whenever
+// the text size changes.
 class Column {
 public:
-    explicit Column(float top) : y(top) {}
-    void Place(engine::RectTransform& rect, float height, float gapAfter = ROW_GAP) {
-        rect.Place(TOP_CENTER, {Theme::CONTENT_WIDTH, height}, {0.f, y});
-        y += height + gapAfter;
+    explicit Column(float top) : top_(top) {}
+    void Place(engine::RectTransform& rect, Span height, Span gapAfter = SETTING_GAP) {
+        entries_.push_back({&rect, height, gapAfter});
+        Arrange(false);
     }
-    void Skip(float height) { y += height; }
+    void Skip(float height) { entries_.push_back({nullptr, height, 0.f}); }
+    void Arrange(bool large) const {
+        float y = top_;
+        for (const Entry& entry : entries_) {
+            if (entry.rect != nullptr) {
+                entry.rect->Place(TOP_CENTER, {Theme::CONTENT_WIDTH, entry.height.For(large)},
+                                  {0.f, y});
+            }
+            y += entry.height.For(large) + entry.gapAfter.For(large);
+        }
+    }
 
 private:
-    float y;
+    struct Entry {
+        engine::RectTransform* rect;
+        Span height;
+        Span gapAfter;
+    };
+    float top_;
+    std::vector<Entry> entries_;
 };
 
 engine::Text& MakeCaption(engine::GameObject& canvas, std::string name, std::string text,
@@ -86,7 +120,7 @@ Look::CounterRowParts MakeCounter(engine::GameObject& canvas, std::string name, 
                                   std::string value, Column& column, float gapAfter = ROW_GAP) {
     Look::CounterRowParts row =
         Look::MakeCounterRow(canvas, std::move(name), std::move(label), std::move(value));
-    column.Place(*row.rect, ROW_HEIGHT, gapAfter);
+    column.Place(*row.rect, SETTING_ROW, gapAfter == ROW_GAP ? SETTING_GAP : Span(gapAfter));
     // Room between the value and the round buttons, so a long one ("zh-rCN") never touches them.
     auto& valueRect = engine::RectTransform::Of(row.value->gameObject());
     valueRect.SetSizeDelta(valueRect.sizeDelta() - Vector2{2.f * VALUE_PADDING, 0.f});
@@ -174,7 +208,7 @@ QuestionTypeToggleParts MakeQuestionTypeToggle(engine::GameObject& row,
 // A row of exclusive toggles side by side (the question types, the answer choices).
 template <std::size_t Count>
 engine::GameObject& MakeChoiceRow(engine::GameObject& canvas, std::string name,
-                                  const std::array<QuestionTypeLook, Count>& looks, float height,
+                                  const std::array<QuestionTypeLook, Count>& looks, Span height,
                                   Column& column, engine::ToggleGroup*& group,
                                   std::array<QuestionTypeToggleParts, Count>& toggles) {
     engine::GameObject& row = canvas.CreateChild(std::move(name));
@@ -186,7 +220,7 @@ engine::GameObject& MakeChoiceRow(engine::GameObject& canvas, std::string name,
                         static_cast<float>(Count);
     for (std::size_t i = 0; i < Count; ++i) {
         const float left = TYPE_ROW_INSET + static_cast<float>(i) * (width + TYPE_ROW_INSET);
-        toggles[i] = MakeQuestionTypeToggle(row, looks[i], *group, left, width, height);
+        toggles[i] = MakeQuestionTypeToggle(row, looks[i], *group, left, width, height.normal);
     }
     // The first one is on until the controller sets the stored value.
     toggles[0].toggle->SetIsOnWithoutNotify(true);
@@ -194,6 +228,46 @@ engine::GameObject& MakeChoiceRow(engine::GameObject& canvas, std::string name,
         FollowToggle(toggle);
     }
     return row;
+}
+
+// The label of an option without an icon: the height it is given, across the option less the
+// check badge's room, level with the badge.
+void PlacePlainOptionLabel(const QuestionTypeToggleParts& option, float width, float height) {
+    const float rightInset = TYPE_CHECK_INSET + TYPE_CHECK_SIZE + Theme::SPACE_XS;
+    engine::RectTransform::Of(option.label->gameObject())
+        .Place(TOP_CENTER, {width - TYPE_LABEL_INSET - rightInset, height},
+               {(TYPE_LABEL_INSET - rightInset) * 0.5f, 0.f});
+}
+
+// Places the answer choices in their row: side by side for normal text, stacked for large text.
+void ArrangeAnswerChoices(const SettingsSceneParts& parts, bool large) {
+    const float height = large ? ANSWER_CHOICES_ROW_HEIGHT_LARGE : ANSWER_CHOICES_ROW_HEIGHT;
+    const auto count = static_cast<float>(ANSWER_CHOICES_COUNT);
+    for (std::size_t i = 0; i < ANSWER_CHOICES_COUNT; ++i) {
+        const QuestionTypeToggleParts& option = parts.answerChoices[i];
+        auto& rect = engine::RectTransform::Of(option.toggle->gameObject());
+        const auto index = static_cast<float>(i);
+        if (large) {
+            const float optionHeight = (height - TYPE_ROW_INSET * (count + 1.f)) / count;
+            rect.SetAnchors({0.f, 0.f}, {1.f, 0.f});
+            rect.SetPivot({0.5f, 0.f});
+            rect.SetAnchoredPosition(
+                {0.f, TYPE_ROW_INSET + index * (optionHeight + TYPE_ROW_INSET)});
+            rect.SetSizeDelta({-2.f * TYPE_ROW_INSET, optionHeight});
+            PlacePlainOptionLabel(option, Theme::CONTENT_WIDTH - 2.f * TYPE_ROW_INSET,
+                                  optionHeight);
+        } else {
+            const float width = (Theme::CONTENT_WIDTH - TYPE_ROW_INSET * (count + 1.f)) / count;
+            rect.SetAnchors({0.f, 0.f}, {0.f, 1.f});
+            rect.SetPivot({0.f, 0.5f});
+            rect.SetAnchoredPosition({TYPE_ROW_INSET + index * (width + TYPE_ROW_INSET), 0.f});
+            rect.SetSizeDelta({width, -2.f * TYPE_ROW_INSET});
+            PlacePlainOptionLabel(option, width, TYPE_LABEL_HEIGHT);
+            engine::RectTransform& label = engine::RectTransform::Of(option.label->gameObject());
+            label.SetAnchoredPosition({label.anchoredPosition().x,
+                                       (height - 2.f * TYPE_ROW_INSET - TYPE_LABEL_HEIGHT) * 0.5f});
+        }
+    }
 }
 
 }  // namespace
@@ -206,11 +280,11 @@ SettingsSceneParts BuildSettingsLayout(engine::GameObject& canvas) {
     Column column(Theme::TOP_BAR_HEIGHT + Theme::SPACE_M);
     parts.language = MakeCounter(canvas, "LanguageCounter", "Language", "auto", column);
     parts.sound = Look::MakeToggleRow(canvas, "SoundToggle", "Sound", false);
-    column.Place(*parts.sound.rect, ROW_HEIGHT);
+    column.Place(*parts.sound.rect, SETTING_ROW);
     parts.reduceMotion = Look::MakeToggleRow(canvas, "ReduceMotionToggle", "Reduce motion", false);
-    column.Place(*parts.reduceMotion.rect, ROW_HEIGHT);
+    column.Place(*parts.reduceMotion.rect, SETTING_ROW);
     parts.largeText = Look::MakeToggleRow(canvas, "LargeTextToggle", "Large text", false);
-    column.Place(*parts.largeText.rect, ROW_HEIGHT, 0.f);
+    column.Place(*parts.largeText.rect, SETTING_ROW, 0.f);
     column.Skip(SECTION_GAP - Theme::SPACE_S);
     parts.rulesCaption = &MakeCaption(canvas, "RulesCaption", "Game Settings", column);
     parts.timer = MakeCounter(canvas, "TimerCounter", "Seconds per question", "30", column);
@@ -225,13 +299,18 @@ SettingsSceneParts BuildSettingsLayout(engine::GameObject& canvas) {
     parts.answerChoicesCaption =
         &MakeCaption(canvas, "AnswerChoicesCaption", "Answer choices", column);
     parts.answerChoicesRow =
-        &MakeChoiceRow(canvas, "AnswerChoicesPanel", ANSWER_CHOICES, ANSWER_CHOICES_ROW_HEIGHT,
-                       column, parts.answerChoicesGroup, parts.answerChoices);
+        &MakeChoiceRow(canvas, "AnswerChoicesPanel", ANSWER_CHOICES,
+                       Span(ANSWER_CHOICES_ROW_HEIGHT, ANSWER_CHOICES_ROW_HEIGHT_LARGE), column,
+                       parts.answerChoicesGroup, parts.answerChoices);
 
     parts.privacyButton = Look::MakeButton(
         canvas, "PrivacyButton", "Privacy Policy Settings", Look::ButtonStyle::Secondary,
         {Theme::CONTENT_WIDTH, Theme::BUTTON_HEIGHT}, Look::Icon::Shield);
     column.Place(*parts.privacyButton.rect, Theme::BUTTON_HEIGHT);
+    Look::TextSizeLayout::Add(canvas, [parts, column](bool large) {
+        column.Arrange(large);
+        ArrangeAnswerChoices(parts, large);
+    });
 
     parts.saveButton =
         Look::MakeButton(canvas, "SaveButton", "OK", Look::ButtonStyle::Primary,

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "look/Elements.h"
+#include "look/TextSizeLayout.h"
 #include "look/Theme.h"
 #include "look/WidgetsBars.h"
 #include "look/WidgetsButtons.h"
@@ -166,7 +167,10 @@ LevelRowPanel& MakeRow(engine::GameObject& list, int index, CategorySceneParts& 
         &Look::MakeLabel(buttonNode, "Level", "Level: " + std::to_string(index + 1), TextRole::Body,
                          Theme::TEXT, HorizontalAlign::Left);
     panel.levelButtonText->SetBold(true);
-    panel.levelButtonText->SetWrap(false);
+    // One line for normal text; large text may take two ("Уровень:" over "10").
+    engine::Text* levelText = panel.levelButtonText;
+    Look::TextSizeLayout::Add(levelText->gameObject(),
+                              [levelText](bool large) { levelText->SetWrap(large); });
     engine::RectTransform::Of(panel.levelButtonText->gameObject())
         .Place(LEFT_MIDDLE, {LEVEL_COLUMN - Theme::SPACE_S, ROW_HEIGHT}, {INSET, 0.f});
     parts.levelTexts.push_back(panel.levelButtonText);

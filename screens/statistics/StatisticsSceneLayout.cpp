@@ -1,5 +1,6 @@
 #include "screens/statistics/StatisticsSceneLayout.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "look/Elements.h"
+#include "look/TextSizeLayout.h"
 #include "look/Theme.h"
 
 namespace Kestrova {
@@ -21,8 +23,10 @@ using Look::Theme;
 using namespace engine::anchors;
 
 constexpr float ROW_HEIGHT = 112.f;
+// With large text a label wraps onto a second line where one does not hold it; the screen has
+// the room for the taller rows below its last panel.
+constexpr float ROW_HEIGHT_LARGE = 128.f;
 constexpr float PANEL_INSET = Theme::SPACE_S;
-constexpr float PANEL_HEIGHT = ROW_HEIGHT * STATISTICS_PANEL_ROWS + 2.f * PANEL_INSET;
 constexpr float PANEL_GAP = Theme::SPACE_L;
 constexpr float TEXT_INSET = 40.f;
 constexpr float COLUMN_GAP = Theme::SPACE_M;
@@ -51,16 +55,16 @@ engine::Text& MakeColumn(engine::GameObject& row, std::string name, float right,
     engine::Text& label =
         Look::MakeLabel(row, std::move(name), "0", role, color, engine::HorizontalAlign::Right);
     label.SetWrap(false);
-    engine::RectTransform::Of(label.gameObject())
-        .Place({1.f, 0.5f}, {width, ROW_HEIGHT}, {-right, 0.f});
+    auto& rect = engine::RectTransform::Of(label.gameObject());
+    rect.SetAnchors({1.f, 0.f}, {1.f, 1.f});  // the row's height, whatever it is
+    rect.SetPivot({1.f, 0.5f});
+    rect.SetSizeDelta({width, 0.f});
+    rect.SetAnchoredPosition({-right, 0.f});
     return label;
 }
 
 StatisticsRowParts MakeRow(engine::GameObject& panel, std::size_t index, const PanelTexts& texts) {
     engine::GameObject& row = Look::MakeNode(panel, ROW_NAMES[index]);
-    engine::RectTransform::Of(row).Place(
-        TOP_CENTER, {Theme::CONTENT_WIDTH, ROW_HEIGHT},
-        {0.f, PANEL_INSET + static_cast<float>(index) * ROW_HEIGHT});
     const bool whole = texts.withShares && index == 0;
     const engine::Color color = whole ? Theme::GOLD : Theme::TEXT;
 
@@ -84,30 +88,56 @@ StatisticsRowParts MakeRow(engine::GameObject& panel, std::size_t index, const P
 }
 
 // The hairline under a panel's whole.
-void MakeDivider(engine::GameObject& panel) {
+engine::RectTransform& MakeDivider(engine::GameObject& panel) {
     engine::GameObject& line = Look::MakeNode(panel, "Divider");
-    engine::RectTransform::Of(line).Place(
-        TOP_CENTER, {Theme::CONTENT_WIDTH - 2.f * TEXT_INSET, Theme::OUTLINE_WIDTH},
-        {0.f, PANEL_INSET + ROW_HEIGHT});
     auto& image = line.AddComponent<engine::Image>();
     image.SetColor(Theme::OUTLINE);
     image.SetRaycastTarget(false);
+    return engine::RectTransform::Of(line);
 }
 
-StatisticsPanelParts MakePanel(engine::GameObject& canvas, const PanelTexts& texts, float top) {
+// A panel's rectangles, placed anew when the text size changes.
+struct PanelRects {
+    engine::RectTransform* panel = nullptr;
+    engine::RectTransform* divider = nullptr;  // absent without shares
+    std::array<engine::RectTransform*, STATISTICS_PANEL_ROWS> rows{};
+};
+
+PanelRects MakePanel(engine::GameObject& canvas, const PanelTexts& texts,
+                     StatisticsPanelParts& rows) {
     engine::GameObject& panel = canvas.CreateChild(texts.name);
-    engine::RectTransform::Of(panel).Place(TOP_CENTER, {Theme::CONTENT_WIDTH, PANEL_HEIGHT},
-                                           {0.f, top});
     Look::AddSurface(panel, Theme::PANEL, Theme::RADIUS_MEDIUM, &Theme::CARD_SHADOW)
         .SetRaycastTarget(false);
+    PanelRects rects;
+    rects.panel = &engine::RectTransform::Of(panel);
     if (texts.withShares) {
-        MakeDivider(panel);
+        rects.divider = &MakeDivider(panel);
     }
-    StatisticsPanelParts rows;
     for (std::size_t i = 0; i < STATISTICS_PANEL_ROWS; ++i) {
         rows[i] = MakeRow(panel, i, texts);
+        rects.rows[i] = &engine::RectTransform::Of(*rows[i].label->gameObject().parent());
     }
-    return rows;
+    return rects;
+}
+
+// Stacks the panels below the top bar with rows of the text size's height.
+void ArrangePanels(const std::array<PanelRects, 3>& panels, bool large) {
+    const float rowHeight = large ? ROW_HEIGHT_LARGE : ROW_HEIGHT;
+    const float panelHeight = rowHeight * STATISTICS_PANEL_ROWS + 2.f * PANEL_INSET;
+    float top = Theme::TOP_BAR_HEIGHT + Theme::SPACE_M;
+    for (const PanelRects& rects : panels) {
+        rects.panel->Place(TOP_CENTER, {Theme::CONTENT_WIDTH, panelHeight}, {0.f, top});
+        for (std::size_t i = 0; i < STATISTICS_PANEL_ROWS; ++i) {
+            rects.rows[i]->Place(TOP_CENTER, {Theme::CONTENT_WIDTH, rowHeight},
+                                 {0.f, PANEL_INSET + static_cast<float>(i) * rowHeight});
+        }
+        if (rects.divider != nullptr) {
+            rects.divider->Place(TOP_CENTER,
+                                 {Theme::CONTENT_WIDTH - 2.f * TEXT_INSET, Theme::OUTLINE_WIDTH},
+                                 {0.f, PANEL_INSET + rowHeight});
+        }
+        top += panelHeight + PANEL_GAP;
+    }
 }
 
 }  // namespace
@@ -116,12 +146,10 @@ StatisticsSceneParts BuildStatisticsLayout(engine::GameObject& canvas) {
     StatisticsSceneParts parts;
     Look::MakeScreenBackground(canvas);
     parts.topBar = Look::MakeTopBar(canvas, "TopBar", "Statistics", Look::Icon::Back);
-    float top = Theme::TOP_BAR_HEIGHT + Theme::SPACE_M;
-    parts.games = MakePanel(canvas, GAMES, top);
-    top += PANEL_HEIGHT + PANEL_GAP;
-    parts.answers = MakePanel(canvas, ANSWERS, top);
-    top += PANEL_HEIGHT + PANEL_GAP;
-    parts.records = MakePanel(canvas, RECORDS, top);
+    const std::array<PanelRects, 3> panels{MakePanel(canvas, GAMES, parts.games),
+                                           MakePanel(canvas, ANSWERS, parts.answers),
+                                           MakePanel(canvas, RECORDS, parts.records)};
+    Look::TextSizeLayout::Add(canvas, [panels](bool large) { ArrangePanels(panels, large); });
     return parts;
 }
 

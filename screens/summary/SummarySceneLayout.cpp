@@ -302,6 +302,9 @@ void BuildBottomBar(engine::GameObject& canvas, SummarySceneParts& parts) {
         row.slots.push_back(std::move(slot));
     }
     row.Arrange();
+    for (const Look::ButtonParts* button : {&details, &menu, &newGame, &nextLevel, &challenge}) {
+        Look::GiveLabelTheFaceWhenLarge(*button);
+    }
     parts.newGameButton = newGame.button;
     parts.nextLevelButton = nextLevel.button;
     parts.challengeButton = challenge.button;

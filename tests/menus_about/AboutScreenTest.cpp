@@ -26,11 +26,12 @@ using testing::ScreensSetup;
 using Nav = KSVSceneLoadingHelper;
 
 const std::string CANVAS = "AboutScene/AboutCanvas/";
-const std::string GAME_VERSION = CANVAS + "TechnicalPanel/GameVersion/Value";
-const std::string AD_VERSION = CANVAS + "TechnicalPanel/AdVersion/Value";
-const std::string DATA_VERSION = CANVAS + "TechnicalPanel/DataVersion/Value";
-const std::string MAIL_BUTTON = CANVAS + "MailButton";
-const std::string LOGO_SOURCE_BUTTON = CANVAS + "CreditsPanel/LogoSourceButton";
+const std::string CONTENT = CANVAS + "Scroll/Content/";
+const std::string GAME_VERSION = CONTENT + "TechnicalPanel/GameVersion/Value";
+const std::string AD_VERSION = CONTENT + "TechnicalPanel/AdVersion/Value";
+const std::string DATA_VERSION = CONTENT + "TechnicalPanel/DataVersion/Value";
+const std::string MAIL_BUTTON = CONTENT + "MailButton";
+const std::string LOGO_SOURCE_BUTTON = CONTENT + "CreditsPanel/LogoSourceButton";
 
 ScreensSetup AboutFirst(std::string language = "en", int width = 540, int height = 960) {
     ScreensSetup setup;

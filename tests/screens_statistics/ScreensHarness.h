@@ -21,6 +21,7 @@
 #include "engine/render/RectF.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "screens/KSVSceneLoader.h"
 #include "screens/KSVSceneLoadingHelper.h"
@@ -98,8 +99,9 @@ using test_support::Inside;
 using test_support::Overlap;
 using test_support::ShotName;
 
-// Every shown label below `root`: its text fits its box, the box lies on the canvas, and no two
-// boxes overlap.
+// Every shown label below `root`: its text fits its box, the box lies on the canvas (or, in a
+// scroll view, on its content, which scrolls into sight), and no two boxes overlap where they
+// show.
 inline void ExpectLabelsFitApart(engine::GameObject& root) {
     const engine::RectF canvas = test_support::WholeCanvas();
     std::vector<std::pair<engine::RectF, std::string>> boxes;
@@ -110,8 +112,18 @@ inline void ExpectLabelsFitApart(engine::GameObject& root) {
         const std::string where = label->gameObject().GetPath() + " \"" + label->text() + "\"";
         EXPECT_TRUE(label->GetLayout().fits) << where;
         const engine::RectF box = label->rectTransform().GetCanvasRect();
-        EXPECT_TRUE(Inside(box, canvas)) << where;
-        boxes.emplace_back(box, where);
+        const auto* scroll = label->gameObject().GetComponentInParent<engine::ScrollRect>();
+        if (scroll != nullptr && scroll->content() != nullptr && scroll->viewport() != nullptr) {
+            EXPECT_TRUE(Inside(box, scroll->content()->GetCanvasRect())) << where;
+            // Only the part in the viewport shows; the rest is clipped until scrolled to.
+            const engine::RectF shown = box.Intersect(scroll->viewport()->GetCanvasRect());
+            if (!shown.IsEmpty()) {
+                boxes.emplace_back(shown, where);
+            }
+        } else {
+            EXPECT_TRUE(Inside(box, canvas)) << where;
+            boxes.emplace_back(box, where);
+        }
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {

@@ -149,7 +149,8 @@ TEST_F(Consent, AChoiceMadeOnlyOnThePrivacyScreenStopsTheDialog) {
     ASSERT_TRUE(OpenPrivacyScreen(player));
     // Not answered yet: personalised adverts are off.
     EXPECT_EQ(player.Text(PRIVACY_COUNTER + "Value"), "Off");
-    EXPECT_NE(player.Text(PRIVACY + "DescriptionPanel/Text").find("This app displays adverts"),
+    EXPECT_NE(player.Text(PRIVACY + "DescriptionPanel/Scroll/Content/Text")
+                  .find("This app displays adverts"),
               std::string::npos);
     ASSERT_TRUE(player.driver->Tap(PRIVACY_COUNTER + "PlusButton"));
     EXPECT_EQ(player.Text(PRIVACY_COUNTER + "Value"), "On");

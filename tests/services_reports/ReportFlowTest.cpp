@@ -49,7 +49,7 @@ const std::string CONTINUE = DIALOG + "Card/YesButton";
 constexpr std::string_view ANSWER_BUTTON =
     "GameScene/GameCanvas/BottomBar/AnswerPulse/AnswerButton";
 constexpr std::string_view ABOUT_BUTTON = "MainMenuScene/MainMenuCanvas/AboutButton";
-constexpr std::string_view MAIL_BUTTON = "AboutScene/AboutCanvas/MailButton";
+constexpr std::string_view MAIL_BUTTON = "AboutScene/AboutCanvas/Scroll/Content/MailButton";
 constexpr std::string_view LINK_TOAST = "LinkFailureToast/Toast";
 constexpr std::string_view LINK_TOAST_LABEL = "LinkFailureToast/Toast/Label";
 
