@@ -134,9 +134,14 @@ int RunWindow(const Options& options) {
         }
         return true;
     };
-    if (options.quitWhenShown) {
-        loop.quitWhen = [&options] { return Kestrova::App::FirstSceneShown(options); };
-    }
+    // The end of start-up: the first frame whose end shows the first screen.
+    loop.quitWhen = [&options, shown = false]() mutable {
+        if (!shown && Kestrova::App::FirstSceneShown(options)) {
+            shown = true;
+            engine::platform::MarkFirstScreenShown();
+        }
+        return shown && options.quitWhenShown;
+    };
     return engine::testing::RunWindowLoop(loop);
 }
 

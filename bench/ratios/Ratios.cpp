@@ -4,18 +4,24 @@
 // preparation against its SQL on one open connection, peak memory of a whole free game against
 // the bare program plus the pictures it shows, and the longest frame of a whole game in a
 // window. Run by scripts/bench.sh; times are the best of several runs (the machine is shared).
+// The web build's rows (bench/web) come in a file of tab-separated rows (--web-rows FILE); the
+// desktop side of their game-screen frame is --phone-frame WxH SCRIPT.
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/ratios/CallReplay.h"
 #include "bench/ratios/GameTour.h"
+#include "bench/ratios/PhoneFrame.h"
 #include "bench/ratios/Processes.h"
 #include "bench/support/PersonsDatabase.h"
 #include "core/KSVRulesSet.h"
@@ -42,7 +48,7 @@ struct Row {
     double value = -1;  // in the row's unit
     double floor = -1;
     std::string unit;
-    double target = 0;  // ratio target; for a row without floor, the value's limit
+    double target = 0;  // ratio target; for a row without floor, the value's limit; 0: reported
     std::string note;
 };
 
@@ -60,8 +66,13 @@ void Print(const std::vector<Row>& rows) {
         if (row.floor > 0) {
             std::snprintf(floor, sizeof floor, "%.2f %s", row.floor, row.unit.c_str());
         }
-        char target[24];
-        if (row.floor > 0 && row.value >= 0) {
+        char target[24] = "-";
+        if (row.target <= 0) {
+            if (row.floor > 0 && row.value >= 0) {
+                std::snprintf(ratio, sizeof ratio, "%.2f", row.value / row.floor);
+            }
+            verdict = row.value < 0 ? "not measured" : "reported";
+        } else if (row.floor > 0 && row.value >= 0) {
             const double r = row.value / row.floor;
             std::snprintf(ratio, sizeof ratio, "%.2f", r);
             std::snprintf(target, sizeof target, "%.2f", row.target);
@@ -226,6 +237,33 @@ int PlayFreeGame() {
     return 0;
 }
 
+// figure, value, floor, unit, target, note: tab-separated, one row a line.
+void WebRows(std::vector<Row>& rows, const char* file) {
+    std::ifstream in(file);
+    if (!in) {
+        rows.push_back({"web rows", -1, -1, "", 0, std::string("no ") + file});
+        return;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        Row row;
+        std::string value;
+        std::string floor;
+        std::string target;
+        std::getline(fields, row.figure, '\t');
+        std::getline(fields, value, '\t');
+        std::getline(fields, floor, '\t');
+        std::getline(fields, row.unit, '\t');
+        std::getline(fields, target, '\t');
+        std::getline(fields, row.note);
+        row.value = std::atof(value.c_str());
+        row.floor = std::atof(floor.c_str());
+        row.target = std::atof(target.c_str());
+        rows.push_back(row);
+    }
+}
+
 int PlayWindowGame() {
     engine::ScopedLogCapture quiet;
     GameTour tour(540, 960, true);
@@ -247,6 +285,14 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--play-window-game") == 0) {
         return PlayWindowGame();
     }
+    int width = 0;
+    int height = 0;
+    if (argc == 4 && std::strcmp(argv[1], "--phone-frame") == 0 &&
+        std::sscanf(argv[2], "%dx%d", &width, &height) == 2) {
+        const double frame = PhoneFrameMs(width, height, argv[3]);
+        std::printf("frame %.3f\n", frame);
+        return frame < 0 ? 1 : 0;
+    }
     std::vector<Row> rows;
     StartUp(rows);
     Memory(rows);
@@ -255,6 +301,9 @@ int main(int argc, char** argv) {
                     "quiz of 50 x 6 on 400 persons");
     QuizPreparation(rows, Kestrova::PrefsValues::AnswerChoices::SIMILAR_PERSONS,
                     "quiz of 50 x 6 on 400 persons, similar");
+    if (argc == 3 && std::strcmp(argv[1], "--web-rows") == 0) {
+        WebRows(rows, argv[2]);
+    }
     Print(rows);
     return 0;
 }

@@ -37,4 +37,10 @@ std::string PageFragment();
 // The browser's prefers-reduced-motion on the web; false on the desktop, which has no such wish.
 bool PrefersReducedMotion();
 
+// The first screen is drawn and takes input: the end of start-up. On the web a performance
+// mark FIRST_SCREEN_MARK (its time counts from the navigation) for a page that times the start;
+// nothing on the desktop, where --quit-when-shown ends the process at that frame instead.
+inline constexpr const char* FIRST_SCREEN_MARK = "kestrova-first-screen";
+void MarkFirstScreenShown();
+
 }  // namespace engine::platform

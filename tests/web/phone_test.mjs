@@ -380,12 +380,14 @@ async function main() {
     page.on('pageerror', (error) => console.log(`page error: ${error.message}`));
     page.on('console', (message) => { if (/Preference|Storage|Resources|ERROR/.test(message.text())) console.log(`page: ${message.text()}`); });
 
-    step('the page reaches the main menu, having fetched no portrait and not the CJK font');
+    step('the page reaches the main menu, having fetched no portrait and not the CJK font, marking its first frame once (the bench times start-up by it)');
     await start(page, url);
     await printFirstDownload(downloads, 'English');
     const early = downloads.requested().filter((address) => PORTRAIT_FILE.test(address) || CJK_FILE.test(address));
     if (early.length > 0) throw new Error(`fetched before the English menu: ${early.slice(0, 5).join(', ')}`);
     await shot(page, 'menu');
+    const marks = await page.evaluate(() => performance.getEntriesByName('kestrova-first-screen').length);
+    if (marks !== 1) throw new Error(`the first screen was marked ${marks} times, not once`);
 
     step('consent is answered by a touch');
     await consentByTouch(page);

@@ -36,4 +36,6 @@ bool PrefersReducedMotion() {
     return false;
 }
 
+void MarkFirstScreenShown() {}
+
 }  // namespace engine::platform

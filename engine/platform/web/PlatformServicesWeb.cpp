@@ -39,6 +39,12 @@ EM_JS(double, kestrova_canvas_left, (), {
 EM_JS(double, kestrova_canvas_top, (), {
     return Module.canvas ? Module.canvas.getBoundingClientRect().top : 0;
 });
+
+EM_JS(void, kestrova_performance_mark, (const char* name), {
+    if (typeof performance !== "undefined" && performance.mark) {
+        performance.mark(UTF8ToString(name));
+    }
+});
 // clang-format on
 
 }  // namespace
@@ -96,6 +102,10 @@ bool PrefersReducedMotion() {
     return emscripten_run_script_int(
                "(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)')"
                ".matches) ? 1 : 0") != 0;
+}
+
+void MarkFirstScreenShown() {
+    kestrova_performance_mark(FIRST_SCREEN_MARK);
 }
 
 }  // namespace engine::platform
