@@ -328,15 +328,20 @@ GameSceneParts BuildGameLayout(engine::GameObject& canvas) {
     BuildBottomBar(canvas, parts);
     for (std::string_view name : {"TopBar", "Board", "BottomBar"}) {
         if (engine::GameObject* part = canvas.FindChild(name)) {
-            // Hidden until the controller has laid the first question out.
-            auto& group = part->AddComponent<engine::CanvasGroup>();
-            group.SetAlpha(0.f);
-            group.SetInteractable(false);
-            group.SetBlocksRaycasts(false);
-            parts.barAndBoardGroups.push_back(&group);
+            parts.barAndBoardGroups.push_back(&part->AddComponent<engine::CanvasGroup>());
         }
     }
+    // Hidden until the controller has laid the first question out.
+    SetBoardShown(parts.barAndBoardGroups, false);
     return parts;
+}
+
+void SetBoardShown(const std::vector<engine::CanvasGroup*>& groups, bool shown) {
+    for (engine::CanvasGroup* group : groups) {
+        group->SetAlpha(shown ? 1.f : 0.f);
+        group->SetInteractable(shown);
+        group->SetBlocksRaycasts(shown);
+    }
 }
 
 }  // namespace Kestrova

@@ -66,4 +66,7 @@ struct GameSceneParts {
 // Lays the screen out under `canvas` (a full-canvas object) with empty texts.
 GameSceneParts BuildGameLayout(engine::GameObject& canvas);
 
+// Shows or hides the bars and the board at once: seen, and taking touches, or neither.
+void SetBoardShown(const std::vector<engine::CanvasGroup*>& groups, bool shown);
+
 }  // namespace Kestrova

@@ -36,8 +36,8 @@ struct GameScreenHooks {
     // The game over of a review or daily game (GameVariant), which stays out of the
     // statistics, level progress, analytics and leaderboards; the daily record takes it.
     std::function<void(const KSVGameState&)> variantGameOver;
-    // Each scored answer of a review or daily game, before its game over: the daily record
-    // keeps the result so far, so a game ended by closing the program still has one.
+    // Each scored answer of a review or daily game but the last (its game over has it): the daily
+    // record keeps the result so far, so a game ended by closing the program still has one.
     std::function<void(const KSVGameState&)> variantAnswer;
     // The persons asked in earlier games, the most recently asked first: a new free game asks
     // never-asked persons first, then those asked longest ago.

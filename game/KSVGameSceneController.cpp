@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GameSceneLayout.h"
 #include "game/GameScreenHooks.h"
 #include "game/GameStart.h"
 #include "game/KSVGameTouchDetector.h"
@@ -49,14 +50,6 @@ void SetLabel(engine::Text* label, std::string text) {
 void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr) {
         object->SetActive(shown);
-    }
-}
-
-void SetShown(const std::vector<engine::CanvasGroup*>& groups, bool shown) {
-    for (engine::CanvasGroup* group : groups) {
-        group->SetAlpha(shown ? 1.f : 0.f);
-        group->SetInteractable(shown);
-        group->SetBlocksRaycasts(shown);
     }
 }
 
@@ -89,7 +82,7 @@ void KSVGameSceneController::Start() {
 }
 
 void KSVGameSceneController::ResetPanels() {
-    SetShown(boardGroups, false);
+    SetBoardShown(boardGroups, false);
     SetLabel(roundText, "");
     SetLabel(pointsText, "");
     SetLabel(healthText, "");
@@ -269,7 +262,7 @@ void KSVGameSceneController::ShowCurrentQuestion() {
     }
     SetLabel(roundText, RoundCounterText());
     LayOutBoard(*entry);
-    SetShown(boardGroups, true);
+    SetBoardShown(boardGroups, true);
     answersShownAt = engine::Time::unscaledTime();
     portraitPrefetch.Shown(*entry);
     if (const KSVQuizEntry* next = NextQuizEntry()) {
@@ -344,8 +337,10 @@ void KSVGameSceneController::RoundOver() {
     if (const auto& journal = GameScreenHooks::Current().journalAnswer) {
         journal(*gameState, *scored, secondsTaken);
     }
+    // The last answer is kept by the game over below, in its one save.
     const auto& variantAnswer = GameScreenHooks::Current().variantAnswer;
-    if (variantAnswer && gameState->rulesSet.variant != GameVariant::STANDARD) {
+    if (variantAnswer && gameState->rulesSet.variant != GameVariant::STANDARD &&
+        !gameState->isGameOver()) {
         variantAnswer(*gameState);
     }
     {
