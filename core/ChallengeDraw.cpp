@@ -1,6 +1,5 @@
 #include "core/ChallengeDraw.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/KSVGameState.h"
@@ -17,14 +16,7 @@ QuizList ChallengeDraw::Questions(const Challenge& challenge,
         return FixedQuizDraw::Daily(challenge.seed, everyone, questions, answers);
     }
     // In id order, as the daily draw takes them, so the database's order does not matter.
-    FixedQuizDraw::PeopleList sorted;
-    for (const KSVPersonPtr& person : everyone) {
-        if (person) {
-            sorted.push_back(person);
-        }
-    }
-    std::sort(sorted.begin(), sorted.end(),
-              [](const KSVPersonPtr& a, const KSVPersonPtr& b) { return a->id < b->id; });
+    const FixedQuizDraw::PeopleList sorted = FixedQuizDraw::InIdOrder(everyone);
     std::vector<std::int32_t> ids;
     for (const Challenge::Asked& asked : challenge.asked) {
         ids.push_back(asked.id);

@@ -107,14 +107,7 @@ QuizList FixedQuizDraw::FromPersons(const PeopleList& everyone,
 
 QuizList FixedQuizDraw::Daily(std::uint64_t seed, const PeopleList& everyone,
                               std::int32_t questions, std::int32_t answers) {
-    PeopleList sorted;
-    for (const KSVPersonPtr& person : everyone) {
-        if (person) {
-            sorted.push_back(person);
-        }
-    }
-    std::sort(sorted.begin(), sorted.end(),
-              [](const KSVPersonPtr& a, const KSVPersonPtr& b) { return a->id < b->id; });
+    const PeopleList sorted = InIdOrder(everyone);
     SeededRandom random(seed);
     std::vector<std::int32_t> ids;
     for (const std::size_t index :
@@ -130,6 +123,18 @@ QuizList FixedQuizDraw::Daily(std::uint64_t seed, const PeopleList& everyone,
         std::swap(entry.peopleList[0], entry.peopleList[at]);
     }
     return quizList;
+}
+
+FixedQuizDraw::PeopleList FixedQuizDraw::InIdOrder(const PeopleList& everyone) {
+    PeopleList sorted;
+    for (const KSVPersonPtr& person : everyone) {
+        if (person) {
+            sorted.push_back(person);
+        }
+    }
+    std::sort(sorted.begin(), sorted.end(),
+              [](const KSVPersonPtr& a, const KSVPersonPtr& b) { return a->id < b->id; });
+    return sorted;
 }
 
 }  // namespace Kestrova

@@ -32,6 +32,9 @@ public:
     // The same seed and the same persons give the same list.
     static QuizList Daily(std::uint64_t seed, const PeopleList& everyone, std::int32_t questions,
                           std::int32_t answers);
+
+    // Everyone present, in id order: a draw from it does not depend on the database's order.
+    static PeopleList InIdOrder(const PeopleList& everyone);
 };
 
 }  // namespace Kestrova

@@ -117,10 +117,10 @@ engine::Text& MakeCaption(engine::GameObject& canvas, std::string name, std::str
 }
 
 Look::CounterRowParts MakeCounter(engine::GameObject& canvas, std::string name, std::string label,
-                                  std::string value, Column& column, float gapAfter = ROW_GAP) {
+                                  std::string value, Column& column, Span gapAfter = SETTING_GAP) {
     Look::CounterRowParts row =
         Look::MakeCounterRow(canvas, std::move(name), std::move(label), std::move(value));
-    column.Place(*row.rect, SETTING_ROW, gapAfter == ROW_GAP ? SETTING_GAP : Span(gapAfter));
+    column.Place(*row.rect, SETTING_ROW, gapAfter);
     // Room between the value and the round buttons, so a long one ("zh-rCN") never touches them.
     auto& valueRect = engine::RectTransform::Of(row.value->gameObject());
     valueRect.SetSizeDelta(valueRect.sizeDelta() - Vector2{2.f * VALUE_PADDING, 0.f});
