@@ -33,7 +33,8 @@ node_dir=${KESTROVA_WEB_NODE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrova-web/node}
 bash scripts/web.sh build >&2
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 cmake --build --preset web -j"${KESTROVA_WEB_JOBS:-6}" --target kestrova_floor_site kestrova_symbols >&2
-web_libs=$(bash scripts/web-libs.sh)
+# The libraries the build just configured with.
+web_libs=$(sed -n 's/^KESTROVA_WEB_LIBS:[A-Z]*=//p' build/web/CMakeCache.txt)
 libraries=build/web/bench/libraries.tsv
 python3 bench/web/wasm_libraries.py build/web/bench/symbols/kestrova_symbols.wasm \
     build/web/bench/symbols/kestrova_symbols.js.symbols build/web "$web_libs" \

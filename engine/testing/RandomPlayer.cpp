@@ -1,6 +1,7 @@
 #include "engine/testing/RandomPlayer.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,18 +23,21 @@ int RandomPlayer::Uniform(int maxExclusive) {
 
 bool RandomPlayer::Move() {
     lastFault_.clear();
-    std::string target = HintedTap();
+    std::optional<std::vector<std::string>> tappable;  // the tree, walked at most once a move
+    std::string target = HintedTap(tappable);
     if (target.empty() && Uniform(1000) < BACK_PER_THOUSAND) {
         lastMove_ = "key back";
         driver_.PressBack();
     } else if (target.empty()) {
-        const std::vector<std::string> tappable = Tappable();
-        if (tappable.empty()) {
+        if (!tappable) {
+            tappable = Tappable();
+        }
+        if (tappable->empty()) {
             lastMove_ = "step " + std::to_string(IDLE_FRAMES);
             driver_.Step(IDLE_FRAMES);
             return true;
         }
-        target = tappable[static_cast<std::size_t>(Uniform(static_cast<int>(tappable.size())))];
+        target = (*tappable)[static_cast<std::size_t>(Uniform(static_cast<int>(tappable->size())))];
     }
     if (!target.empty()) {
         lastMove_ = "tap " + target;
@@ -53,7 +57,7 @@ std::vector<std::string> RandomPlayer::Tappable() const {
     return tappable;
 }
 
-std::string RandomPlayer::HintedTap() {
+std::string RandomPlayer::HintedTap(std::optional<std::vector<std::string>>& tappable) {
     if (!hint_ || Uniform(100) >= hintPercent_) {
         return {};
     }
@@ -61,8 +65,8 @@ std::string RandomPlayer::HintedTap() {
     if (path.empty()) {
         return {};
     }
-    const std::vector<std::string> tappable = Tappable();
-    const bool offered = std::find(tappable.begin(), tappable.end(), path) != tappable.end();
+    tappable = Tappable();
+    const bool offered = std::find(tappable->begin(), tappable->end(), path) != tappable->end();
     return offered ? path : std::string();
 }
 

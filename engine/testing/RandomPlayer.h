@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,8 +41,9 @@ private:
     int Uniform(int maxExclusive);
     // What the driver's tree says can be tapped now.
     std::vector<std::string> Tappable() const;
-    // The hinted path when this move takes it and it can be tapped, else empty.
-    std::string HintedTap();
+    // The hinted path when this move takes it and it can be tapped, else empty; the tappable
+    // paths, when it looked them up, are left in `tappable`.
+    std::string HintedTap(std::optional<std::vector<std::string>>& tappable);
 
     HeadlessDriver& driver_;
     std::mt19937 random_;

@@ -49,10 +49,6 @@ void DialogBackdrop::OnDisable() {
     std::erase(Shown(), this);
 }
 
-void DialogBackdrop::OnDestroy() {
-    std::erase(Shown(), this);
-}
-
 void DimUnderDialogs::Awake() {
     image_ = GetComponent<Image>();
     if (image_ == nullptr) {

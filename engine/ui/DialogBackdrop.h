@@ -21,7 +21,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 };
 
 // Keeps the Image on its object (over an overlay's content) as dim as the shown dialog
