@@ -1,6 +1,7 @@
 #include "database/SQLDatabaseManager.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "core/LanguageCode.h"
@@ -187,6 +188,28 @@ SQLDatabaseManager::PeopleList SQLDatabaseManager::GetAllActivePeopleFromDbList(
     std::optional<PeopleList> people = ExecutePeopleQuery(
         *connection, SQLQueryBuilder::CreateQueryAllActivePeople(columns), columns, true, &bases);
     return people ? std::move(*people) : PeopleList();
+}
+
+std::vector<std::int32_t> SQLDatabaseManager::GetActivePersonIds() const {
+    std::vector<std::int32_t> ids;
+    const std::optional<SQLiteConnection> connection = OpenConnection();
+    if (!connection) {
+        return ids;
+    }
+    const InternationalColumns columns = GetInternationalColumns();
+    std::optional<std::array<int, 3>> at;  // id, name, picture: the rows a person is made of
+    connection->ForEachRow(
+        SQLQueryBuilder::CreateQueryAllActivePeople(columns), [&](const RowCursor& row) {
+            if (!at) {
+                at = {row.Column(Person::ID), row.Column(columns.personNameCol()),
+                      row.Column(Images::CORRECT_IMG)};
+            }
+            const std::optional<std::int32_t> id = row.GetInt((*at)[0]);
+            if (id && row.GetText((*at)[1]) && row.GetText((*at)[2])) {
+                ids.push_back(*id);
+            }
+        });
+    return ids;
 }
 
 SQLDatabaseManager::LicenseBases SQLDatabaseManager::QueryLicenseBases(

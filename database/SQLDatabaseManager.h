@@ -63,6 +63,8 @@ public:
 
     // Every active person in database order, each with isCorrectAnswer true; empty when none.
     PeopleList GetAllActivePeopleFromDbList() const;
+    // The ids of the persons GetAllActivePeopleFromDbList gives, without making them.
+    std::vector<std::int32_t> GetActivePersonIds() const;
 
     // The dates, description and category of each of ids found; any thread, like the above.
     Kestrova::PersonNotes GetPersonNotes(std::span<const std::int32_t> ids) const;

@@ -61,14 +61,10 @@ std::vector<std::int32_t> JournalRecorder::RecentlyAskedPersons() {
 std::vector<std::int32_t> JournalRecorder::ReviewPersons() {
     // Only a person the database has in play can be drawn into the review game. The menu may
     // come before any screen that made the database manager; it is kept once made.
-    std::unordered_set<std::int32_t> inPlay;
     const SQLiter::SQLDatabaseManager& database = SQLiter::SQLDatabaseManager::GetOrCreate(
         std::string(DatabaseJobHelper::MANAGER_OBJECT_NAME));
-    for (const KSVPersonPtr& person : database.GetAllActivePeopleFromDbList()) {
-        if (person) {
-            inPlay.insert(person->id);
-        }
-    }
+    const std::vector<std::int32_t> ids = database.GetActivePersonIds();
+    const std::unordered_set<std::int32_t> inPlay(ids.begin(), ids.end());
     return ReviewList::MissedPersons(
         Journal().LastGames(ReviewList::GAMES_READ),
         [&inPlay](std::int32_t personId) { return inPlay.count(personId) > 0; });
